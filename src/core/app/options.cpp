@@ -1,0 +1,96 @@
+#include "app/options.h"
+#include "app/error.h"
+
+#include <QDate>
+
+namespace zw {
+
+namespace {
+
+std::vector<OptionSpec> buildSpecs()
+{
+    std::vector<OptionSpec> s;
+    // Check boxes of the main window; 21 is the hidden link-page box.
+    const QList<int> onByDesign = {3, 4, 5, 9, 10, 14, 16, 17, 18, 23, 24, 28, 34, 35};
+    for (int n = 1; n <= 35; ++n)
+        s.push_back({QStringLiteral("CheckBox%1").arg(n), OptionType::Bool, onByDesign.contains(n), 0, 1});
+    // Spinners: range and design value.
+    struct Spin { int n, lo, hi, design; };
+    const Spin spins[] = {{1, 21, 279, 50}, {2, 21, 279, 250}, {3, 0, 5, 2},   {4, 0, 5, 0},
+                          {5, 0, 5, 1},     {6, 4, 6, 5},      {7, 1, 30000, 50}, {8, 1, 12, 12},
+                          {9, 0, 5, 0},     {10, 0, 6, 2},     {11, 0, 5, 2},  {12, 5, 75, 30},
+                          {13, 5, 75, 30},  {14, 5, 75, 20},   {15, 0, 6, 2},  {16, 0, 6, 2},
+                          {17, 2, 6, 3},    {18, 4, 500, 10},  {19, 1, 8, 1},  {20, 2, 6, 4},
+                          {21, 4, 500, 100}};
+    for (const auto& sp : spins)
+        s.push_back({QStringLiteral("UpDown%1").arg(sp.n), OptionType::Int, sp.design, sp.lo, sp.hi});
+    s.push_back({QStringLiteral("RadioGroup1"), OptionType::Int, 0, 0, 2});
+    s.push_back({QStringLiteral("RadioGroup2"), OptionType::Int, 3, 0, 4});
+    // Internet page.
+    s.push_back({QStringLiteral("URLEdit"), OptionType::Text, QStringLiteral("http://www.veldmark.example"), 0, 0});
+    s.push_back({QStringLiteral("ProxyHostEdit"), OptionType::Text, QString(), 0, 0});
+    s.push_back({QStringLiteral("ProxyPortEdit"), OptionType::Text, QStringLiteral("80"), 0, 0});
+    // Fee fields: "Für eine Ziehung:" and "Für eine Sa und Mi. Ziehung:".
+    s.push_back({QStringLiteral("ZWEIPREIS"), OptionType::Text, QStringLiteral("0,50"), 0, 0});
+    s.push_back({QStringLiteral("EINPREIS"), OptionType::Text, QStringLiteral("1,00"), 0, 0});
+    // The draw window: start date on the chart page, end date on the database page.
+    s.push_back({QStringLiteral("DateTimePicker2"), OptionType::Date, toDayCount(QDate(2015, 10, 7)), 0, 0});
+    s.push_back({QStringLiteral("DateTimePicker1"), OptionType::Date, FirstDrawDay, 0, 0});
+    return s;
+}
+
+QVariant normalized(const OptionSpec& spec, const QVariant& v)
+{
+    switch (spec.type) {
+    case OptionType::Bool:
+        return v.toBool();
+    case OptionType::Int:
+        return std::clamp(v.toInt(), spec.minimum, spec.maximum);
+    case OptionType::Text:
+        return v.toString();
+    case OptionType::Date:
+        return std::max(v.toDouble(), FirstDrawDay);
+    }
+    return v;
+}
+
+} // namespace
+
+const std::vector<OptionSpec>& Options::specs()
+{
+    static const std::vector<OptionSpec> all = buildSpecs();
+    return all;
+}
+
+Options::Options(QObject* parent) : QObject(parent)
+{
+    const auto& all = specs();
+    for (std::size_t i = 0; i < all.size(); ++i) index_.insert(all[i].name, int(i));
+    resetToDesign();
+}
+
+int Options::indexOf(const QString& name) const
+{
+    const auto it = index_.constFind(name);
+    if (it == index_.cend()) throw Error(QStringLiteral("Unbekannte Einstellung \"%1\"").arg(name));
+    return *it;
+}
+
+void Options::set(int index, const QVariant& value)
+{
+    const auto& s = spec(index);
+    QVariant v = normalized(s, value);
+    auto& slot = values_[std::size_t(index)];
+    if (slot == v) return;
+    slot = std::move(v);
+    emit changed(s.name);
+}
+
+void Options::resetToDesign()
+{
+    const auto& all = specs();
+    values_.resize(all.size());
+    for (std::size_t i = 0; i < all.size(); ++i) values_[i] = all[i].design;
+}
+
+} // namespace zw

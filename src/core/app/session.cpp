@@ -1,0 +1,99 @@
+#include "app/session.h"
+
+#include <QDir>
+
+namespace zw {
+
+namespace {
+const QString StartDateName = QStringLiteral("DateTimePicker2");
+const QString EndDateName = QStringLiteral("DateTimePicker1");
+const QString SaturdayBox = QStringLiteral("CheckBox16");
+const QString WednesdayBox = QStringLiteral("CheckBox17");
+} // namespace
+
+QString withTrailingSeparator(const QString& folder)
+{
+    QString f = QDir::toNativeSeparators(folder);
+    if (!f.endsWith(QDir::separator())) f += QDir::separator();
+    return f;
+}
+
+Session::Session(const Clock& clock) : clock_(clock) {}
+
+void Session::startUp(const QString& programFolder)
+{
+    state.dfb = toDayCount(clock_.today());
+    state.Home = withTrailingSeparator(programFolder);
+    state.SoundName = QStringLiteral("yippee.wav");
+    state.LaufMax = 100000;
+    state.sortieren = false;
+    state.Berechnunglaeuft = false;
+
+    if (startup.readSettings) startup.readSettings();
+    applyStoredSettingRules();
+
+    state.ZahlenFile = DrawFile::defaultName();
+    drawFile().ensureExists();
+
+    if (startup.seedRandom) startup.seedRandom();
+    state.aktDatum = startDate();
+    options.set(EndDateName, toDayCount(clock_.today()));
+
+    if (startup.internetUpdate) startup.internetUpdate();
+    if (startup.evaluateEndDate) startup.evaluateEndDate();
+    if (startup.showFrequencyChart) startup.showFrequencyChart();
+}
+
+// The rules start-up applies around the stored values, so that a run without
+// any stored value behaves as one with them.
+void Session::applyStoredSettingRules()
+{
+    if (!options.checked(SaturdayBox) && !options.checked(WednesdayBox)) {
+        options.set(SaturdayBox, true);
+        options.set(WednesdayBox, true);
+    }
+    state.sortieren = true;
+    if (startDate() > toDayCount(clock_.today()) - 7) options.set(StartDateName, FirstDrawDay);
+    state.LaufMax = options.integer(QStringLiteral("UpDown7")) * 1000;
+    if (options.text(QStringLiteral("ProxyHostEdit")).isEmpty()) options.set(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
+}
+
+void Session::selectLanguage(int index)
+{
+    const auto language = languageByIndex(index);
+    if (!language) return;
+    const auto controls = languageView_ ? languageView_->translatableControls() : std::vector<ControlRef>{};
+    const LanguageFiles files = loadLanguageFiles(state.Home, QString::fromLatin1(language->code), controls);
+    if (files.messages) messages.replace(*files.messages);
+    if (languageView_) languageView_->applyLanguage(controls, files);
+    state.Sprache = index;
+}
+
+void Session::tipFieldExit()
+{
+    if (state.sortieren && komplettcheck) komplettcheck();
+}
+
+void Session::clearUnlockedRows()
+{
+    for (int row = 0; row < TipRows; ++row)
+        if (!grid.locked(row)) grid.clearRow(row);
+    const bool remembered = state.sortieren;
+    state.sortieren = true;
+    if (komplettcheck) komplettcheck();
+    state.sortieren = remembered;
+}
+
+WeekdayRule Session::weekdayRule() const
+{
+    return {options.checked(SaturdayBox), options.checked(WednesdayBox)};
+}
+
+DrawWindow Session::drawWindow(StartDate startRule)
+{
+    state.aktDatum = startDate();
+    state.dfb = endDate();
+    return {state.aktDatum, state.dfb, startRule};
+}
+
+} // namespace zw

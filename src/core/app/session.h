@@ -1,0 +1,80 @@
+#pragma once
+// Everything one run of the program shares: the window state, the options, the
+// message table and the tip grid, plus the start-up sequence that the window
+// and the command line both run. Steps that belong to other subsystems are
+// reached through the hooks below; an unset hook is a step that is not there.
+#include "app/clock.h"
+#include "app/language.h"
+#include "app/message_table.h"
+#include "app/options.h"
+#include "app/window_state.h"
+#include "draws/draw_file.h"
+#include "draws/draw_window.h"
+#include "tips/tip_grid.h"
+
+#include <functional>
+
+namespace zw {
+
+// The window side of a language switch: which controls exist and how the
+// loaded texts reach them. The command line has none.
+class LanguageView {
+public:
+    virtual ~LanguageView() = default;
+    virtual std::vector<ControlRef> translatableControls() const = 0;
+    virtual void applyLanguage(const std::vector<ControlRef>& controls, const LanguageFiles& files) = 0;
+};
+
+struct StartupHooks {
+    std::function<void()> readSettings;       // settings store, read all
+    std::function<void()> seedRandom;         // random generator from the clock
+    std::function<void()> internetUpdate;     // update of the draw file
+    std::function<void()> evaluateEndDate;    // tip check against the draw at the end date
+    std::function<void()> showFrequencyChart; // number frequency chart
+};
+
+class Session {
+public:
+    explicit Session(const Clock& clock);
+
+    const Clock& clock() const { return clock_; }
+    WindowState state;
+    Options options;
+    MessageTable messages;
+    TipGrid grid;
+    StartupHooks startup;
+    std::function<void()> komplettcheck; // complete tip check of the grid
+
+    void setLanguageView(LanguageView* view) { languageView_ = view; }
+
+    // The start-up sequence from fixing the home folder to the frequency chart.
+    // The window runs it when first shown; the command line runs it with the
+    // update switched off. Throws zw::Error when the draw file cannot be created.
+    void startUp(const QString& programFolder);
+
+    // Loads the language files of the language with this index; an index
+    // outside the table loads nothing.
+    void selectLanguage(int index);
+
+    // Field exit of the tip grid: the tip check when sorting is on.
+    void tipFieldExit();
+    // Empties every unlocked row, then re-checks the grid once.
+    void clearUnlockedRows();
+
+    DrawFile drawFile() const { return DrawFile(state.drawFilePath()); }
+    WeekdayRule weekdayRule() const;
+    DayCount startDate() const { return options.date(QStringLiteral("DateTimePicker2")); }
+    DayCount endDate() const { return options.date(QStringLiteral("DateTimePicker1")); }
+    // The draw window as the readers copy it, with the caller's start rule.
+    DrawWindow drawWindow(StartDate startDate);
+
+private:
+    void applyStoredSettingRules();
+
+    const Clock& clock_;
+    LanguageView* languageView_ = nullptr;
+};
+
+QString withTrailingSeparator(const QString& folder);
+
+} // namespace zw

@@ -1,0 +1,71 @@
+#include "test_support.h"
+#include "draws/draw_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextStream>
+
+namespace zw::test {
+
+TZiehung draw(const QDate& date, std::array<int, 6> numbers, int bonus, int superzahl)
+{
+    TZiehung d;
+    d.Datum = toDayCount(date);
+    for (std::size_t i = 0; i < 6; ++i) d.Zahlen[i] = std::uint8_t(numbers[i]);
+    d.Bonus = std::uint8_t(bonus);
+    d.Superzahl = std::uint8_t(superzahl);
+    return d;
+}
+
+void writeDrawFile(const QString& path, const std::vector<TZiehung>& draws)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
+    for (const auto& d : draws) {
+        const auto b = encodeDraw(d);
+        f.write(reinterpret_cast<const char*>(b.data()), qint64(b.size()));
+    }
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QString sharedDataDir()
+{
+    const QString dir = qEnvironmentVariable("ZIEHWERK_SHARED_DIR") + QStringLiteral("/data");
+    return QFileInfo::exists(dir) ? QDir(dir).absolutePath() : QString();
+}
+
+QString historyCsvPath()
+{
+    const QString dir = sharedDataDir();
+    const QString path = dir + QStringLiteral("/lotto649-history.csv");
+    return !dir.isEmpty() && QFileInfo::exists(path) ? path : QString();
+}
+
+std::vector<TZiehung> historyDraws()
+{
+    std::vector<TZiehung> draws;
+    QFile f(historyCsvPath());
+    if (historyCsvPath().isEmpty() || !f.open(QIODevice::ReadOnly)) return draws;
+    QTextStream in(&f);
+    in.readLine(); // header
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(u',');
+        if (c.size() < 8) continue;
+        const QDate date = QDate::fromString(c[0], Qt::ISODate);
+        draws.push_back(draw(date, {c[1].toInt(), c[2].toInt(), c[3].toInt(), c[4].toInt(), c[5].toInt(), c[6].toInt()},
+                             c[7].toInt()));
+    }
+    return draws;
+}
+
+QString programDir() { return qEnvironmentVariable("ZIEHWERK_PROGRAM_DIR"); }
+QString sourceDir() { return qEnvironmentVariable("ZIEHWERK_SOURCE_DIR"); }
+
+} // namespace zw::test

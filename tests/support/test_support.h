@@ -1,0 +1,37 @@
+#pragma once
+// Shared fixtures: temporary home folders, draw-file builders, the public draw
+// history and the program binaries.
+#include "draws/draw_record.h"
+
+#include <QDate>
+#include <QString>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace zw::test {
+
+// A draw on a date with six numbers and a bonus; the other fields zero.
+TZiehung draw(const QDate& date, std::array<int, 6> numbers, int bonus, int superzahl = 0);
+
+// Writes the draws as a draw file (no rules applied).
+void writeDrawFile(const QString& path, const std::vector<TZiehung>& draws);
+QByteArray readBytes(const QString& path);
+
+// The shared data folder with the public draw history, or empty when this
+// clone has none (tests then QSKIP with a clear message).
+QString sharedDataDir();
+QString historyCsvPath();
+// The public history as draw records (ascending dates); empty when unavailable.
+std::vector<TZiehung> historyDraws();
+
+// Folder with the built binaries and the laid-out data files (land/, ...).
+QString programDir();
+QString sourceDir();
+
+} // namespace zw::test
+
+#define ZW_REQUIRE_HISTORY()                                                                     \
+    do {                                                                                         \
+        if (zw::test::historyCsvPath().isEmpty())                                                \
+            QSKIP("no ../shared/data/lotto649-history.csv next to this clone: history test skipped"); \
+    } while (0)
