@@ -1,40 +1,20 @@
 // ziehwerk-cli: the program's core run from a terminal, without a window.
-#include "arguments.h"
 #include "app/error.h"
-#include "app/formats.h"
-#include "app/session.h"
+#include "command.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QTextStream>
-#include <cstdio>
 #include <memory>
+
+using namespace zw;
+using namespace zw::cli;
 
 namespace {
 
-QTextStream& out()
+QString usageText()
 {
-    static QTextStream s(stdout);
-    return s;
-}
-
-QTextStream& err()
-{
-    static QTextStream s(stderr);
-    return s;
-}
-
-int listDraws(zw::Session& session, const QStringList& args)
-{
-    if (!args.isEmpty()) throw zw::cli::UsageError{QStringLiteral("%1: unexpected argument").arg(args.first())};
-    session.drawFile().forEach([](const zw::TZiehung& d, qint64) {
-        QString line = zw::formatDate(d.Datum);
-        for (auto n : d.Zahlen) line += u' ' + QString::number(n);
-        line += QStringLiteral(" B:%1 S:%2").arg(d.Bonus).arg(d.Superzahl);
-        out() << line << '\n';
-        return true;
-    });
-    return 0;
+    QString text = QStringLiteral("usage: ziehwerk-cli [--home DIR] [--today DATE] COMMAND ...\ncommands:");
+    for (const auto& [name, info] : commands()) text += QStringLiteral("\n  ") + info.usage;
+    return text;
 }
 
 } // namespace
@@ -44,21 +24,27 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Ziehwerk Canada"));
     try {
-        const auto args = zw::cli::parseArguments(app.arguments().mid(1), QCoreApplication::applicationDirPath());
-        std::unique_ptr<zw::Clock> clock;
+        const QStringList raw = app.arguments().mid(1);
+        if (raw.isEmpty() || raw.first() == u"--help") {
+            out() << usageText() << '\n';
+            return raw.isEmpty() ? 2 : 0;
+        }
+        const Arguments args = parseArguments(raw, QCoreApplication::applicationDirPath());
+        const auto command = commands().find(args.command);
+        if (command == commands().end()) throw UsageError{QStringLiteral("%1: unknown command").arg(args.command)};
+        std::unique_ptr<Clock> clock;
         if (args.today)
-            clock = std::make_unique<zw::FixedClock>(*args.today);
+            clock = std::make_unique<FixedClock>(*args.today);
         else
-            clock = std::make_unique<zw::SystemClock>();
-        zw::Session session(*clock);
-        if (args.command != u"draws")
-            throw zw::cli::UsageError{QStringLiteral("%1: unknown command").arg(args.command)};
+            clock = std::make_unique<SystemClock>();
+        Session session(*clock);
         session.startUp(args.home);
-        return listDraws(session, args.commandArgs);
-    } catch (const zw::cli::UsageError& e) {
+        CommandContext ctx{session, args};
+        return command->second.run(ctx, args.commandArgs);
+    } catch (const UsageError& e) {
         err() << "ziehwerk-cli: " << e.message << '\n';
         return 2;
-    } catch (const zw::Error& e) {
+    } catch (const Error& e) {
         err() << "ziehwerk-cli: " << e.text() << '\n';
         return 1;
     }

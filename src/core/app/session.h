@@ -7,6 +7,7 @@
 #include "app/language.h"
 #include "app/message_table.h"
 #include "app/options.h"
+#include "app/ports.h"
 #include "app/window_state.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
@@ -44,6 +45,12 @@ public:
     TipGrid grid;
     StartupHooks startup;
     std::function<void()> komplettcheck; // complete tip check of the grid
+
+    // Platform services; any may be null (the command line has no dialogs).
+    UserDialogs* dialogs = nullptr;
+    Shell* shell = nullptr;
+    SoundPlayer* sound = nullptr;
+    EventPump* pump = nullptr;
 
     void setLanguageView(LanguageView* view) { languageView_ = view; }
 
