@@ -18,7 +18,7 @@ QString withTrailingSeparator(const QString& folder)
     return f;
 }
 
-Session::Session(const Clock& clock) : clock_(clock) {}
+Session::Session(const Clock& clock) : clock_(clock) { installCoreOperations(*this); }
 
 void Session::startUp(const QString& programFolder)
 {

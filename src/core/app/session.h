@@ -32,7 +32,13 @@ struct StartupHooks {
     std::function<void()> internetUpdate;     // update of the draw file
     std::function<void()> evaluateEndDate;    // tip check against the draw at the end date
     std::function<void()> showFrequencyChart; // number frequency chart
+    std::function<void()> writeSettings;      // settings store, write all (closing the window)
 };
+
+class Session;
+// Wires the hooks that core itself can fill (settings, evaluation, ...); the
+// window and the command line may replace or clear some afterwards.
+void installCoreOperations(Session& session);
 
 class Session {
 public:

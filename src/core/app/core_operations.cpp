@@ -1,0 +1,10 @@
+#include "app/session.h"
+
+namespace zw {
+
+void installCoreOperations(Session& session)
+{
+    (void)session;
+}
+
+} // namespace zw
