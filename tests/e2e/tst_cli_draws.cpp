@@ -1,0 +1,85 @@
+// ziehwerk-cli as a user runs it: first start, listing, bad arguments, bad files.
+#include "test_support.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Run {
+    int exitCode;
+    QString out, err;
+};
+
+Run cli(const QStringList& args)
+{
+    QProcess p;
+    p.start(zw::test::programDir() + QStringLiteral("/ziehwerk-cli"), args);
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+} // namespace
+
+class TestCliDraws : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartCreatesTheFileAndListsIt()
+    {
+        QTemporaryDir home;
+        const Run r = cli({QStringLiteral("--home"), home.path(), QStringLiteral("--today"), QStringLiteral("2026-12-12"),
+                           QStringLiteral("draws")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QStringLiteral("12.06.1982 3 11 12 14 41 43 B:13 S:0\n"));
+        QCOMPARE(QFileInfo(home.filePath(QStringLiteral("ZahlenCA.dat"))).size(), 32);
+    }
+
+    void listsStoredDrawsInFileOrder()
+    {
+        QTemporaryDir home;
+        zw::test::writeDrawFile(home.filePath(QStringLiteral("ZahlenCA.dat")),
+                                {zw::test::draw(QDate(2024, 5, 22), {1, 2, 3, 4, 5, 6}, 7, 9),
+                                 zw::test::draw(QDate(2024, 5, 25), {44, 45, 46, 47, 48, 49}, 1)});
+        const Run r = cli({QStringLiteral("--today"), QStringLiteral("12.12.2026"), QStringLiteral("--home"), home.path(),
+                           QStringLiteral("draws")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out, QStringLiteral("22.05.2024 1 2 3 4 5 6 B:7 S:9\n25.05.2024 44 45 46 47 48 49 B:1 S:0\n"));
+    }
+
+    void badArguments_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--colour"), QStringLiteral("draws")} << "--colour";
+        QTest::newRow("bad date") << QStringList{QStringLiteral("--today"), QStringLiteral("31.02.2026"), QStringLiteral("draws")}
+                                  << "31.02.2026";
+        QTest::newRow("missing value") << QStringList{QStringLiteral("--home")} << "--home";
+        QTest::newRow("unknown command") << QStringList{QStringLiteral("drawz")} << "drawz";
+        QTest::newRow("extra argument") << QStringList{QStringLiteral("draws"), QStringLiteral("all")} << "all";
+    }
+    void badArguments()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, named);
+        QTemporaryDir home;
+        const Run r = cli(QStringList{QStringLiteral("--home"), home.path()} + args);
+        QCOMPARE(r.exitCode, 2);
+        QVERIFY2(r.err.contains(named), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+    }
+
+    void unreadableDrawFileIsAOneLineError()
+    {
+        QTemporaryDir home;
+        QVERIFY(QDir(home.path()).mkdir(QStringLiteral("ZahlenCA.dat")));
+        const Run r = cli({QStringLiteral("--home"), home.path(), QStringLiteral("draws")});
+        QCOMPARE(r.exitCode, 1);
+        QVERIFY2(r.err.contains(QStringLiteral("ZahlenCA.dat")), qPrintable(r.err));
+        QCOMPARE(r.err.count(u'\n'), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliDraws)
+#include "tst_cli_draws.moc"
