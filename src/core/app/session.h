@@ -11,6 +11,7 @@
 #include "app/window_state.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
+#include "stats/chart_data.h"
 #include "tips/tip_grid.h"
 
 #include <functional>
@@ -49,6 +50,7 @@ public:
     Options options;
     MessageTable messages;
     TipGrid grid;
+    ChartData chart; // the chart page: statistics write it, the pool reads it back
     StartupHooks startup;
     std::function<void()> komplettcheck; // complete tip check of the grid
 

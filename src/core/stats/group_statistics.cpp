@@ -1,0 +1,106 @@
+// Pairs, triples and quadruples: runs of consecutive numbers among the six
+// drawn numbers. The generator reads these charts back to prefer numbers that
+// often (or rarely) form such runs.
+#include "stats/stat_support.h"
+#include "stats/statistics.h"
+
+#include <optional>
+
+namespace zw {
+
+using namespace stats;
+
+namespace {
+
+struct GroupKind {
+    int length;       // numbers in a run
+    int lastStart;    // runs tested start at 1..lastStart
+    int points;       // chart points X = 1..points
+    int wordMessage;  // "Paare", "Dreier", "Vierer"
+    bool writesEnd;   // stores the end date in dfb
+    bool fixedAxis;   // otherwise the value axis scales automatically
+};
+
+constexpr GroupKind Pairs{2, 48, PairPoints, 9, false, true};
+constexpr GroupKind Triples{3, 47, TriplePoints, 11, true, true};
+// The quadruple run starting at 47 would reach 50 and can never be complete;
+// the points at 47, 48 and 49 stay 0 for the readers that expect 49 points.
+constexpr GroupKind Quadruples{4, 47, QuadruplePoints, 15, true, false};
+
+// The hit counter's view of one run tested as a tip (run numbers padded with
+// zeros) against the current draw: what it leaves in Gewinn, Treffer, Zusatz
+// and Super. Only the last test of a statistic stays visible, so only that one
+// is worked out this way.
+void leaveHitCount(WindowState& state, int start, int length)
+{
+    std::array<int, 6> tip{};
+    for (int k = 0; k < length; ++k) tip[std::size_t(k)] = start + k;
+    state.Gewinn = 0;
+    state.Zusatz = false;
+    state.Super = false;
+    state.Treffer.fill(0);
+    for (std::size_t i = 0; i < 6; ++i)
+        for (std::size_t k = 0; k < 6; ++k)
+            if (tip[k] == state.Zahl[i]) {
+                state.Treffer[k] = 1;
+                ++state.Gewinn;
+            }
+    for (std::size_t k = 0; k < 6; ++k)
+        if (tip[k] == state.Zahl[6]) {
+            state.Treffer[k] = 2;
+            state.Zusatz = true;
+        }
+    if (state.LosNr.size() >= 7 && state.LosNr[6].isDigit())
+        state.Super = state.LosNr[6].digitValue() == state.Zahl[7];
+}
+
+void showGroups(Session& session, const GroupKind& kind)
+{
+    const DrawWindow window{session.startDate(), session.endDate(), StartDate::Excluded};
+    const WeekdayRule rule = session.weekdayRule();
+    std::array<int, 50> counters{};
+    qint64 draws = 0, found = 0;
+    std::optional<TZiehung> last;
+    scanDraws(session, [&](const TZiehung& d) {
+        if (!window.contains(d.Datum) || !rule.admits(d.Datum)) return;
+        ++draws;
+        last = d;
+        // How often each number 1..50 is among the six (zeros and bytes above
+        // 50 can match no run); a run is complete when its numbers hit exactly
+        // `length` times, as the hit counter would report.
+        std::array<std::uint8_t, 51> hits{};
+        for (const auto n : d.Zahlen)
+            if (n >= 1 && n <= 50) ++hits[n];
+        for (int i = 1; i <= kind.lastStart; ++i) {
+            int gewinn = 0;
+            for (int k = 0; k < kind.length; ++k) gewinn += hits[std::size_t(i + k)];
+            if (gewinn == kind.length) {
+                ++counters[std::size_t(i)];
+                ++found;
+            }
+        }
+    });
+    session.state.aktDatum = window.start;
+    if (kind.writesEnd) session.state.dfb = window.end;
+    if (last) {
+        loadCurrentNumbers(session.state, *last);
+        leaveHitCount(session.state, kind.lastStart, kind.length);
+    }
+
+    const MessageTable& m = session.messages;
+    ChartData& chart = session.chart;
+    ChartData::Update update(chart);
+    chart.beginStatistic();
+    addCounterPoints(chart, counters, 1, kind.points, Colouring::Series);
+    if (!kind.fixedAxis) chart.setValueAxisAutomatic();
+    chart.setCategoryTitle(m.text(1) + QStringLiteral(": ") + QString::number(draws) + QStringLiteral("     ")
+                           + m.text(kind.wordMessage) + u' ' + m.text(10) + QStringLiteral(" : ") + QString::number(found));
+}
+
+} // namespace
+
+void showPairs(Session& session) { showGroups(session, Pairs); }
+void showTriples(Session& session) { showGroups(session, Triples); }
+void showQuadruples(Session& session) { showGroups(session, Quadruples); }
+
+} // namespace zw
