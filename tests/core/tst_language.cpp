@@ -1,6 +1,8 @@
 // Language files: the eleven-block lookup, master and translation mode, and
 // how the files are decoded.
+#include "app/error.h"
 #include "app/language.h"
+#include "app/language_source.h"
 #include "app/text_file.h"
 
 #include <QDir>
@@ -150,6 +152,29 @@ private slots:
         files = loadLanguageFiles(home.path(), QStringLiteral("de"), {label(1)});
         QCOMPARE(files.texts.at(0).caption, std::optional(QStringLiteral("L1")));
         QCOMPARE(files.texts.at(0).charset, std::optional(1));
+    }
+
+    void translationSourcesBecomeOrderedLists()
+    {
+        const LanguageSource source = parseLanguageSource(
+            {QStringLiteral("[messages]"), QStringLiteral("0 = Draws"), QStringLiteral("1 = \"Slip no \""),
+             QStringLiteral("[radio3]"), QStringLiteral("0 = how often"), QStringLiteral("[controls]"),
+             QStringLiteral("Form1.Label28.caption = 1st tip"), QStringLiteral("Form1.Edit1.hint = Number field")});
+        const std::vector<MasterEntry> entries = {
+            {QStringLiteral("Form1"), QStringLiteral("Label28"), QStringLiteral("1. Tipp"), QStringLiteral("rot"), 1, true},
+            {QStringLiteral("Form1"), QStringLiteral("Edit1"), QStringLiteral("7"), QStringLiteral("Feld"), 1, false},
+            {QStringLiteral("Form1"), QStringLiteral("Label9"), QStringLiteral("QS: "), QString(), 1, true}};
+        const QStringList radios[3] = {{}, {}, {QStringLiteral("wie oft"), QStringLiteral("ausstehend")}};
+        const TranslationFiles files = buildTranslation(
+            entries, source, {QStringLiteral("Ziehungen"), QStringLiteral("Schein Nr "), QStringLiteral("%")}, radios);
+        QCOMPARE(files.bezeich, (QStringList{QStringLiteral("1st tip"), QStringLiteral("rot"), QString(),
+                                             QStringLiteral("Number field"), QStringLiteral("QS: "), QString()}));
+        QCOMPARE(files.meldungen, (QStringList{QStringLiteral("Draws"), QStringLiteral("Slip no "), QStringLiteral("%")}));
+        QCOMPARE(files.radio[2], (QStringList{QStringLiteral("how often"), QStringLiteral("ausstehend")}));
+        QCOMPARE(files.missing, (QStringList{QStringLiteral("Form1.Label28.hint"), QStringLiteral("Form1.Label9.caption"),
+                                             QStringLiteral("radio3.1")}));
+        QCOMPARE(masterListLines(entries).size(), 15);
+        QVERIFY_THROWS_EXCEPTION(Error, parseLanguageSource({QStringLiteral("[controls]"), QStringLiteral("no equals sign")}));
     }
 
     void languageTable()
