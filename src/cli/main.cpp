@@ -38,6 +38,10 @@ int main(int argc, char* argv[])
         else
             clock = std::make_unique<SystemClock>();
         Session session(*clock);
+        // Every command starts as the window does, minus the window, its sounds
+        // and the internet update; "update" runs that itself once the settings
+        // (and any overrides) are in place, printing as it goes.
+        session.startup.internetUpdate = nullptr;
         session.startUp(args.home);
         CommandContext ctx{session, args};
         return command->second.run(ctx, args.commandArgs);

@@ -1,10 +1,21 @@
+#include "app/error.h"
 #include "app/session.h"
+#include "draws/internet_update.h"
 
 namespace zw {
 
 void installCoreOperations(Session& session)
 {
-    (void)session;
+    // Start-up's update reports through the window's update view; a file error
+    // ends it with the standard error box and start-up goes on.
+    session.startup.internetUpdate = [&session] {
+        try {
+            runInternetUpdate(session, session.updateView);
+        } catch (const Error& e) {
+            if (!session.dialogs) throw;
+            session.dialogs->showError(e.text());
+        }
+    };
 }
 
 } // namespace zw

@@ -37,6 +37,7 @@ struct StartupHooks {
 };
 
 class Session;
+class UpdateView;
 // Wires the hooks that core itself can fill (settings, evaluation, ...); the
 // window and the command line may replace or clear some afterwards.
 void installCoreOperations(Session& session);
@@ -59,6 +60,7 @@ public:
     Shell* shell = nullptr;
     SoundPlayer* sound = nullptr;
     EventPump* pump = nullptr;
+    UpdateView* updateView = nullptr; // status texts, buttons and draw display of the internet update
 
     void setLanguageView(LanguageView* view) { languageView_ = view; }
 

@@ -1,0 +1,112 @@
+#pragma once
+// Real servers on 127.0.0.1 for the update tests: the results service (a small
+// Python script) and tinyproxy, each started by the test and stopped with it.
+#include "net/http_client.h"
+#include "test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace zw::test {
+
+// A port nobody listens on right now (bound once by us, then released).
+inline quint16 freePort()
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof a;
+    ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a);
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
+    ::close(fd);
+    return ntohs(a.sin_port);
+}
+
+inline bool accepting(quint16 port)
+{
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    const bool ok = ::connect(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0;
+    ::close(fd);
+    return ok;
+}
+
+// tests/e2e/results_service.py with the given options.
+class ResultsService {
+public:
+    explicit ResultsService(const QStringList& options)
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("/usr/bin/python3"),
+                       QStringList{sourceDir() + QStringLiteral("/tests/e2e/results_service.py")} + options);
+        if (process_.waitForReadyRead(10000)) port_ = quint16(process_.readLine().trimmed().toUInt());
+    }
+    ~ResultsService() { stop(); }
+    void stop()
+    {
+        if (process_.state() == QProcess::NotRunning) return;
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    bool running() const { return port_ != 0; }
+    quint16 port() const { return port_; }
+    QString base() const { return QStringLiteral("http://127.0.0.1:%1").arg(port_); }
+    // The service's counters: requests, via (through a proxy), logins.
+    int counter(const QString& name) const
+    {
+        HttpClient client;
+        const HttpReply reply = client.get(base() + QStringLiteral("/stats"));
+        return QJsonDocument::fromJson(reply.body).object().value(name).toInt(-1);
+    }
+
+private:
+    QProcess process_;
+    quint16 port_ = 0;
+};
+
+// tinyproxy in the foreground with its configuration in a temporary folder.
+class Tinyproxy {
+public:
+    Tinyproxy() : port_(freePort())
+    {
+        QFile conf(dir_.filePath(QStringLiteral("tinyproxy.conf")));
+        if (!conf.open(QIODevice::WriteOnly)) return;
+        conf.write(QStringLiteral("Port %1\nListen 127.0.0.1\nTimeout 30\nAllow 127.0.0.1\nMaxClients 20\n"
+                                  "LogFile \"%2\"\nLogLevel Error\n")
+                       .arg(port_)
+                       .arg(dir_.filePath(QStringLiteral("tinyproxy.log")))
+                       .toUtf8());
+        conf.close();
+        process_.setProcessChannelMode(QProcess::ForwardedChannels);
+        process_.start(QStringLiteral("tinyproxy"), {QStringLiteral("-d"), QStringLiteral("-c"), conf.fileName()});
+        process_.waitForStarted(5000);
+        for (int i = 0; i < 100 && !accepting(port_); ++i) QThread::msleep(50);
+    }
+    ~Tinyproxy()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    bool running() const { return process_.state() == QProcess::Running && accepting(port_); }
+    quint16 port() const { return port_; }
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    quint16 port_;
+};
+
+} // namespace zw::test
