@@ -19,6 +19,11 @@ namespace {
 QStringList splitCsv(const QString& line)
 {
     QStringList fields;
+    if (!line.contains(u'"')) {
+        fields = line.split(u',');
+        for (QString& f : fields) f = f.trimmed();
+        return fields;
+    }
     QString current;
     bool quoted = false;
     for (qsizetype i = 0; i < line.size(); ++i) {
@@ -81,6 +86,19 @@ std::optional<Columns> exportColumns(const QStringList& header, QString& problem
     return c;
 }
 
+// ISO dates straight away (a history has thousands of them), the rest as the
+// program reads dates everywhere.
+std::optional<QDate> importDate(const QString& text)
+{
+    if (text.size() == 10 && text.at(4) == u'-' && text.at(7) == u'-') {
+        bool y = false, m = false, d = false;
+        const QDate date(QStringView(text).left(4).toInt(&y), QStringView(text).mid(5, 2).toInt(&m),
+                         QStringView(text).mid(8, 2).toInt(&d));
+        if (y && m && d && date.isValid()) return date;
+    }
+    return parseDateFlexible(text);
+}
+
 std::optional<int> wholeNumber(const QString& text)
 {
     bool ok = false;
@@ -93,16 +111,18 @@ std::variant<TZiehung, QString> readDraw(const QStringList& fields, const Column
 {
     if (fields.size() < c.count)
         return QStringLiteral("expected %1 fields, found %2").arg(c.count).arg(fields.size());
-    const auto date = parseDateFlexible(fields[c.date]);
+    const auto date = importDate(fields[c.date]);
     if (!date) return QStringLiteral("not a date: \"%1\"").arg(fields[c.date]);
     TZiehung draw;
     draw.Datum = toDayCount(*date);
     std::uint64_t seen = 0;
     for (std::size_t i = 0; i < 7; ++i) {
         const QString& text = fields[i < 6 ? c.numbers[i] : c.bonus];
-        const QString what = i < 6 ? QStringLiteral("number %1").arg(i + 1) : QStringLiteral("bonus number");
         const auto n = wholeNumber(text);
-        if (!n || *n < 1 || *n > 49) return QStringLiteral("%1 is not a whole number from 1 to 49: \"%2\"").arg(what, text);
+        if (!n || *n < 1 || *n > 49) {
+            const QString what = i < 6 ? QStringLiteral("number %1").arg(i + 1) : QStringLiteral("bonus number");
+            return QStringLiteral("%1 is not a whole number from 1 to 49: \"%2\"").arg(what, text);
+        }
         if (seen & (std::uint64_t(1) << *n))
             return i < 6 ? QStringLiteral("number %1 appears twice").arg(*n)
                          : QStringLiteral("bonus number %1 is one of the six numbers").arg(*n);
