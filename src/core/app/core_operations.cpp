@@ -1,11 +1,15 @@
 #include "app/error.h"
 #include "app/session.h"
 #include "draws/internet_update.h"
+#include "eval/evaluation.h"
+#include "tips/tip_check.h"
 
 namespace zw {
 
 void installCoreOperations(Session& session)
 {
+    session.komplettcheck = [&session] { Komplettcheck(session); };
+    session.startup.evaluateEndDate = [&session] { evaluateChosenDate(session); };
     // Start-up's update reports through the window's update view; a file error
     // ends it with the standard error box and start-up goes on.
     session.startup.internetUpdate = [&session] {

@@ -9,6 +9,8 @@
 #include "app/options.h"
 #include "app/ports.h"
 #include "app/window_state.h"
+#include "draws/draw_cache.h"
+#include "draws/draw_display.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
 #include "stats/chart_data.h"
@@ -52,6 +54,8 @@ public:
     MessageTable messages;
     TipGrid grid;
     ChartData chart; // the chart page: statistics write it, the pool reads it back
+    DrawDisplay display;  // texts of the current draw and the ticket label
+    DrawCache drawCache;  // the draw file in memory for repeated scans
     StartupHooks startup;
     std::function<void()> komplettcheck; // complete tip check of the grid
 
