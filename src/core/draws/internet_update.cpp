@@ -173,46 +173,69 @@ UpdateResult runInternetUpdate(Session& session, UpdateView* view)
     return runInternetUpdate(session, view, client);
 }
 
-UpdateResult runInternetUpdate(Session& session, UpdateView* view, HttpClient& client)
-{
-    UpdateResult result;
-    const auto status = [&](int panel, const QString& text) {
-        if (view) view->showStatus(panel, text);
-    };
-    RunningState running(view);
+namespace {
 
-    const DrawFile drawFile = session.drawFile();
-    if (!drawFile.exists()) drawFile.createEmpty();
-    // The newest stored day is asked for again; what is stored for it (and any
-    // later day entered by hand) must not be appended a second time.
-    const std::vector<TZiehung> stored = drawFile.readAll();
-    std::vector<TZiehung> recent;
-    if (!stored.empty() && stored.back().Datum > 0) {
-        const DayCount newest = stored.back().Datum;
-        session.options.set(EndDateName, newest);
-        std::copy_if(stored.begin(), stored.end(), std::back_inserter(recent),
-                     [&](const TZiehung& d) { return d.Datum >= newest; });
+// One run of the update, from opening the draw file to the end routine.
+class UpdateRun {
+public:
+    UpdateRun(Session& session, UpdateView* view, HttpClient& client)
+        : session_(session), view_(view), client_(client), running_(view)
+    {
     }
-    std::optional<AppendTarget> target(std::in_place, drawFile.path());
 
-    const DayCount today = toDayCount(session.clock().today());
-    bool badReply = false;
-    while (today >= session.endDate()) {
-        if (session.pump && session.pump->keepAlive()) {
-            result.end = UpdateResult::End::Stopped;
-            break;
+    UpdateResult run()
+    {
+        open();
+        const DayCount today = toDayCount(session_.clock().today());
+        while (today >= session_.endDate() && result_.end == UpdateResult::End::Completed) {
+            if (session_.pump && session_.pump->keepAlive()) {
+                result_.end = UpdateResult::End::Stopped;
+                break;
+            }
+            const DayCount day = std::floor(session_.endDate());
+            if (!requestDay(day)) break;
+            session_.options.set(EndDateName, day + 1);
         }
-        const DayCount day = std::floor(session.endDate());
-        client.setProxy(session.options.text(QStringLiteral("ProxyHostEdit")), session.options.text(QStringLiteral("ProxyPortEdit")));
+        finish();
+        return result_;
+    }
+
+private:
+    void status(int panel, const QString& text)
+    {
+        if (view_) view_->showStatus(panel, text);
+    }
+
+    void open()
+    {
+        const DrawFile drawFile = session_.drawFile();
+        if (!drawFile.exists()) drawFile.createEmpty();
+        // The newest stored day is asked for again; what is stored for it (and
+        // any later day entered by hand) must not be appended a second time.
+        const std::vector<TZiehung> stored = drawFile.readAll();
+        if (!stored.empty() && stored.back().Datum > 0) {
+            const DayCount newest = stored.back().Datum;
+            session_.options.set(EndDateName, newest);
+            std::copy_if(stored.begin(), stored.end(), std::back_inserter(recent_),
+                         [&](const TZiehung& d) { return d.Datum >= newest; });
+        }
+        target_.emplace(drawFile.path());
+    }
+
+    // False when the update ends with this day.
+    bool requestDay(DayCount day)
+    {
+        const Options& o = session_.options;
+        client_.setProxy(o.text(QStringLiteral("ProxyHostEdit")), o.text(QStringLiteral("ProxyPortEdit")));
         status(0, QStringLiteral("Loading"));
-        const HttpReply reply = client.get(updateRequestUrl(session.options.text(QStringLiteral("URLEdit")), day));
-        ++result.requests;
+        const HttpReply reply = client_.get(updateRequestUrl(o.text(QStringLiteral("URLEdit")), day));
+        ++result_.requests;
         if (!reply.ok()) {
             // Without a connection every further day would fail the same way.
-            result.end = UpdateResult::End::TransportFailed;
-            result.message = QStringLiteral("Failed : ") + reply.error;
-            status(0, result.message);
-            break;
+            result_.end = UpdateResult::End::TransportFailed;
+            result_.message = QStringLiteral("Failed : ") + reply.error;
+            status(0, result_.message);
+            return false;
         }
         status(0, QStringLiteral("Received %1 bytes").arg(reply.body.size()));
         status(1, QStringLiteral("Not guarantee the accuracy of the numbers!"));
@@ -220,44 +243,67 @@ UpdateResult runInternetUpdate(Session& session, UpdateView* view, HttpClient& c
             status(0, formatDate(day) + QStringLiteral(" noch nicht da!"));
         else if (reply.status > 200)
             status(0, QStringLiteral("Failed : %1 %2").arg(reply.status).arg(reply.reason));
-        else if (reply.status == 200) {
-            for (const QString& text : replyLines(reply.body)) {
-                const ReplyLineParse parsed = parseReplyLine(text);
-                if (!parsed.line) {
-                    result.end = UpdateResult::End::BadReply;
-                    result.message = parsed.rest;
-                    badReply = true;
-                    break;
-                }
-                TZiehung draw;
-                draw.Datum = day;
-                draw.Zahlen = parsed.line->numbers;
-                draw.Bonus = parsed.line->bonus;
-                storeDigits(parsed.line->spiel77, draw.Spiel77);
-                storeDigits(parsed.line->super6, draw.Super6);
-                showReceived(session, draw, *parsed.line);
-                if (view) view->drawReceived(draw);
-                if (std::any_of(recent.begin(), recent.end(), [&](const TZiehung& d) { return sameDraw(d, draw); })) {
-                    ++result.alreadyStored;
-                } else {
-                    target->write(draw);
-                    recent.push_back(draw);
-                    ++result.appended;
-                }
-                session.state.aktDatum = day;
-            }
-            if (badReply) break;
-        }
-        session.options.set(EndDateName, day + 1);
+        else if (reply.status == 200)
+            return storeLines(day, reply.body);
+        return true;
     }
 
-    if (badReply && session.dialogs) session.dialogs->showMessage(result.message);
-    target.reset();
-    running.end();
-    session.display.setMainDrawLine(session.display.drawLine());
-    if (session.startup.evaluateEndDate) session.startup.evaluateEndDate();
-    if (!badReply && session.komplettcheck) session.komplettcheck();
-    return result;
+    bool storeLines(DayCount day, const QByteArray& body)
+    {
+        for (const QString& text : replyLines(body)) {
+            const ReplyLineParse parsed = parseReplyLine(text);
+            if (!parsed.line) {
+                result_.end = UpdateResult::End::BadReply;
+                result_.message = parsed.rest;
+                return false;
+            }
+            TZiehung draw;
+            draw.Datum = day;
+            draw.Zahlen = parsed.line->numbers;
+            draw.Bonus = parsed.line->bonus;
+            storeDigits(parsed.line->spiel77, draw.Spiel77);
+            storeDigits(parsed.line->super6, draw.Super6);
+            showReceived(session_, draw, *parsed.line);
+            if (view_) view_->drawReceived(draw);
+            if (std::any_of(recent_.begin(), recent_.end(), [&](const TZiehung& d) { return sameDraw(d, draw); })) {
+                ++result_.alreadyStored;
+            } else {
+                target_->write(draw);
+                recent_.push_back(draw);
+                ++result_.appended;
+            }
+            session_.state.aktDatum = day;
+        }
+        return true;
+    }
+
+    // A bad reply line ends with its box and the evaluation only; every other
+    // end also runs the complete tip check.
+    void finish()
+    {
+        const bool badReply = result_.end == UpdateResult::End::BadReply;
+        if (badReply && session_.dialogs) session_.dialogs->showMessage(result_.message);
+        target_.reset();
+        running_.end();
+        session_.display.setMainDrawLine(session_.display.drawLine());
+        if (session_.startup.evaluateEndDate) session_.startup.evaluateEndDate();
+        if (!badReply && session_.komplettcheck) session_.komplettcheck();
+    }
+
+    Session& session_;
+    UpdateView* view_;
+    HttpClient& client_;
+    RunningState running_;
+    std::optional<AppendTarget> target_;
+    std::vector<TZiehung> recent_;
+    UpdateResult result_;
+};
+
+} // namespace
+
+UpdateResult runInternetUpdate(Session& session, UpdateView* view, HttpClient& client)
+{
+    return UpdateRun(session, view, client).run();
 }
 
 } // namespace zw

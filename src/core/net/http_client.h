@@ -35,7 +35,9 @@ public:
     // connection, whatever the environment says. The port is the text of the
     // port field and must be a decimal number from 1 to 65535 when a host is set.
     void setProxy(const QString& host, const QString& port);
-    // Limit for one whole request including connecting and redirects.
+    // Limit for one whole request including name lookup, connecting and
+    // redirects. A refused connection or an unknown host fails at once; only a
+    // host that never answers (or a resolver that does not) uses up the limit.
     void setTimeout(std::chrono::milliseconds timeout);
 
     HttpReply get(const QString& url);
