@@ -513,6 +513,11 @@ private slots:
         QCOMPARE(home.session.chart.x(home.session.chart.pointCount() - 1), 0 + 50 + 200 + 255 + 7 + 7);
         home.run(QStringLiteral("superzahl-overdue"));
         QCOMPARE(home.values(), (std::vector<int>{2, 2, 2, 2, 2, 2, 2, 2, 2, 2}));
+        // The hit counter counts a doubled 7 twice: 6-7 and 7-8 look complete.
+        home.run(QStringLiteral("pairs"));
+        auto pairs = home.values();
+        QCOMPARE(std::vector<int>(pairs.begin(), pairs.begin() + 9), (std::vector<int>{1, 1, 1, 1, 1, 1, 1, 0, 0}));
+        QCOMPARE(std::accumulate(pairs.begin(), pairs.end(), 0), 7);
     }
 
     void oneChangeSignalPerStatistic()

@@ -4,6 +4,7 @@
 #include "stats/stat_support.h"
 #include "stats/statistics.h"
 
+#include <bit>
 #include <optional>
 
 namespace zw {
@@ -54,6 +55,41 @@ void leaveHitCount(WindowState& state, int start, int length)
         state.Super = state.LosNr[6].digitValue() == state.Zahl[7];
 }
 
+// A run counts when its numbers meet the six drawn numbers exactly `length`
+// times, as the hit counter reports it. With six different numbers that means
+// all of the run is drawn, which a bit mask answers at once; a damaged record
+// with a number twice takes the counting path, where a doubled number counts twice.
+void countRuns(const TZiehung& d, const GroupKind& kind, std::array<int, 50>& counters, qint64& found)
+{
+    std::uint64_t drawn = 0;
+    std::array<std::uint8_t, 51> hits{}; // zeros and bytes above 50 match no run
+    bool twice = false;
+    for (const auto n : d.Zahlen) {
+        if (n < 1 || n > 50) continue;
+        twice = twice || hits[n] > 0;
+        ++hits[n];
+        drawn |= std::uint64_t(1) << n;
+    }
+    if (!twice) {
+        std::uint64_t starts = drawn;
+        for (int k = 1; k < kind.length; ++k) starts &= drawn >> k;
+        starts &= ((std::uint64_t(1) << (kind.lastStart + 1)) - 1) & ~std::uint64_t(1);
+        for (; starts; starts &= starts - 1) {
+            ++counters[std::size_t(std::countr_zero(starts))];
+            ++found;
+        }
+        return;
+    }
+    for (int i = 1; i <= kind.lastStart; ++i) {
+        int gewinn = 0;
+        for (int k = 0; k < kind.length; ++k) gewinn += hits[std::size_t(i + k)];
+        if (gewinn == kind.length) {
+            ++counters[std::size_t(i)];
+            ++found;
+        }
+    }
+}
+
 void showGroups(Session& session, const GroupKind& kind)
 {
     const DrawWindow window{session.startDate(), session.endDate(), StartDate::Excluded};
@@ -65,20 +101,7 @@ void showGroups(Session& session, const GroupKind& kind)
         if (!window.contains(d.Datum) || !rule.admits(d.Datum)) return;
         ++draws;
         last = d;
-        // How often each number 1..50 is among the six (zeros and bytes above
-        // 50 can match no run); a run is complete when its numbers hit exactly
-        // `length` times, as the hit counter would report.
-        std::array<std::uint8_t, 51> hits{};
-        for (const auto n : d.Zahlen)
-            if (n >= 1 && n <= 50) ++hits[n];
-        for (int i = 1; i <= kind.lastStart; ++i) {
-            int gewinn = 0;
-            for (int k = 0; k < kind.length; ++k) gewinn += hits[std::size_t(i + k)];
-            if (gewinn == kind.length) {
-                ++counters[std::size_t(i)];
-                ++found;
-            }
-        }
+        countRuns(d, kind, counters, found);
     });
     session.state.aktDatum = window.start;
     if (kind.writesEnd) session.state.dfb = window.end;
