@@ -2,6 +2,7 @@
 #include "app/session.h"
 #include "draws/internet_update.h"
 #include "eval/evaluation.h"
+#include "stats/statistics.h"
 #include "tips/tip_check.h"
 
 namespace zw {
@@ -10,6 +11,7 @@ void installCoreOperations(Session& session)
 {
     session.komplettcheck = [&session] { Komplettcheck(session); };
     session.startup.evaluateEndDate = [&session] { evaluateChosenDate(session); };
+    session.startup.showFrequencyChart = [&session] { showNumberFrequency(session); };
     // Start-up's update reports through the window's update view; a file error
     // ends it with the standard error box and start-up goes on.
     session.startup.internetUpdate = [&session] {

@@ -3,6 +3,7 @@
 // often (or rarely) form such runs.
 #include "stats/stat_support.h"
 #include "stats/statistics.h"
+#include "tips/tip_check.h"
 
 #include <bit>
 #include <optional>
@@ -24,35 +25,18 @@ struct GroupKind {
 
 constexpr GroupKind Pairs{2, 48, PairPoints, 9, false, true};
 constexpr GroupKind Triples{3, 47, TriplePoints, 11, true, true};
-// The quadruple run starting at 47 would reach 50 and can never be complete;
+// The quadruple run starting at 47 would need a 50 and is never complete;
 // the points at 47, 48 and 49 stay 0 for the readers that expect 49 points.
 constexpr GroupKind Quadruples{4, 47, QuadruplePoints, 15, true, false};
 
-// The hit counter's view of one run tested as a tip (run numbers padded with
-// zeros) against the current draw: what it leaves in Gewinn, Treffer, Zusatz
-// and Super. Only the last test of a statistic stays visible, so only that one
-// is worked out this way.
+// The hit counter's results stay as the last test left them: the run starting
+// at `start`, padded with zeros, against the current draw. Only that test shows,
+// so the scan itself counts runs its own faster way and this runs once.
 void leaveHitCount(WindowState& state, int start, int length)
 {
-    std::array<int, 6> tip{};
+    Tip tip{};
     for (int k = 0; k < length; ++k) tip[std::size_t(k)] = start + k;
-    state.Gewinn = 0;
-    state.Zusatz = false;
-    state.Super = false;
-    state.Treffer.fill(0);
-    for (std::size_t i = 0; i < 6; ++i)
-        for (std::size_t k = 0; k < 6; ++k)
-            if (tip[k] == state.Zahl[i]) {
-                state.Treffer[k] = 1;
-                ++state.Gewinn;
-            }
-    for (std::size_t k = 0; k < 6; ++k)
-        if (tip[k] == state.Zahl[6]) {
-            state.Treffer[k] = 2;
-            state.Zusatz = true;
-        }
-    if (state.LosNr.size() >= 7 && state.LosNr[6].isDigit())
-        state.Super = state.LosNr[6].digitValue() == state.Zahl[7];
+    Zettelcheck(state, tip);
 }
 
 // A run counts when its numbers meet the six drawn numbers exactly `length`
