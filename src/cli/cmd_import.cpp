@@ -16,7 +16,7 @@ QString numbersText(const TZiehung& d)
 int importFile(CommandContext& ctx, const QStringList& args)
 {
     if (args.size() != 1 || args.first().startsWith(u"--")) throw UsageError{QStringLiteral("import: give exactly one FILE")};
-    const ImportSummary summary = importDraws(ctx.session.drawFile(), args.first());
+    const ImportSummary summary = importDraws(ctx.session, args.first());
     if (!summary.errors.empty()) {
         for (const auto& e : summary.errors) err() << args.first() << ':' << e.line << ": " << e.message << '\n';
         err() << "ziehwerk-cli: " << summary.errors.size() << " bad line(s), nothing imported\n";

@@ -1,6 +1,7 @@
 #include "draws/draw_import.h"
 #include "app/error.h"
 #include "app/formats.h"
+#include "app/session.h"
 
 #include <QDir>
 #include <QFile>
@@ -200,6 +201,13 @@ ImportSummary importDraws(const DrawFile& drawFile, const QString& importPath)
         throw Error(QStringLiteral("Die Datei kann nicht gelesen werden \"%1\": %2")
                         .arg(QDir::toNativeSeparators(importPath), file.errorString()));
     return importDraws(drawFile, file.readAll());
+}
+
+ImportSummary importDraws(Session& session, const QString& importPath)
+{
+    const ImportSummary summary = importDraws(session.drawFile(), importPath);
+    if (summary.added > 0) session.drawCache.invalidate();
+    return summary;
 }
 
 ImportSummary importDraws(const DrawFile& drawFile, const QByteArray& content)

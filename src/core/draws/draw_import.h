@@ -12,6 +12,8 @@
 
 namespace zw {
 
+class Session;
+
 struct ImportLineError {
     int line = 0; // 1-based line number in the file
     QString message;
@@ -52,5 +54,7 @@ struct ImportSummary {
 ImportSummary importDraws(const DrawFile& drawFile, const QString& importPath);
 // The same for content already read.
 ImportSummary importDraws(const DrawFile& drawFile, const QByteArray& content);
+// Into the session's draw file, dropping the session's in-memory copy of it.
+ImportSummary importDraws(Session& session, const QString& importPath);
 
 } // namespace zw

@@ -269,6 +269,7 @@ private:
                 ++result_.alreadyStored;
             } else {
                 target_->write(draw);
+                session_.drawCache.invalidate();
                 recent_.push_back(draw);
                 ++result_.appended;
             }
