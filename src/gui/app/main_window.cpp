@@ -1,0 +1,190 @@
+#include "app/main_window.h"
+#include "app/error.h"
+#include "app/fixed_formats.h"
+#include "app/language_view.h"
+#include "app/qt_shell.h"
+#include "app/qt_user_dialogs.h"
+#include "app/session.h"
+#include "app/status_bar.h"
+#include "app/widget_scaling.h"
+#include "draws/database_page.h"
+#include "draws/digit_game_page.h"
+#include "online/internet_page.h"
+#include "stats/chart_page.h"
+#include "tips/calculation_page.h"
+#include "tips/tip_page.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMenuBar>
+#include <QStatusTipEvent>
+#include <QTabWidget>
+
+namespace zw::gui {
+
+namespace {
+constexpr int ClientWidth = 601;
+constexpr int ClientHeight = 476; // below the menu, status bar included
+} // namespace
+
+TForm1::TForm1(Session& session, const QString& programFolder, QWidget* parent)
+    : QMainWindow(parent), session_(session), programFolder_(programFolder),
+      dialogs_(std::make_unique<QtUserDialogs>(this)), shell_(std::make_unique<QtShell>()),
+      languageView_(std::make_unique<WindowLanguageView>(this))
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Veldmarks Ziehwerk  6 from 49 Canada National Lottery"));
+    setFont(programFont());
+
+    menu_ = buildMainMenu(menuBar());
+    createPages();
+    statusBar_ = new TwoPanelStatusBar(this);
+    setStatusBar(statusBar_);
+    new HintRelay(statusBar_);
+    connectMenu();
+
+    session_.dialogs = dialogs_.get();
+    session_.shell = shell_.get();
+    session_.setLanguageView(languageView_.get());
+    checkLanguage(menu_, session_.state.Sprache);
+
+    resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1()
+{
+    // The session may outlive the window; it must not keep our services.
+    if (session_.dialogs == dialogs_.get()) session_.dialogs = nullptr;
+    if (session_.shell == shell_.get()) session_.shell = nullptr;
+    session_.setLanguageView(nullptr);
+}
+
+void TForm1::createPages()
+{
+    pageControl_ = new QTabWidget(this);
+    pageControl_->setObjectName(QStringLiteral("PageControl1"));
+    pageControl_->setUsesScrollButtons(false); // tabs on several lines rather than hidden
+    setCentralWidget(pageControl_);
+
+    tipPage_ = new TipPage(session_);
+    calculationPage_ = new CalculationPage(session_);
+    chartPage_ = new ChartPage(session_);
+    databasePage_ = new DatabasePage(session_);
+    super6Page_ = new DigitGamePage(session_, {"TabSheet5", "Label77", "Super6Previous", "Super6Next", "Super6Statistic"});
+    spiel77Page_ =
+        new DigitGamePage(session_, {"TabSheet6", "Label79", "Spiel77Previous", "Spiel77Next", "Spiel77Statistic"});
+    internetPage_ = new InternetPage(session_);
+
+    pageControl_->addTab(tipPage_, QStringLiteral("Lottotipp"));
+    pageControl_->addTab(calculationPage_, QStringLiteral("Berechnung"));
+    pageControl_->addTab(chartPage_, QStringLiteral("Diagramm"));
+    pageControl_->addTab(databasePage_, QStringLiteral("Datenbank"));
+    pageControl_->addTab(super6Page_, QStringLiteral("Super6"));
+    pageControl_->addTab(spiel77Page_, QStringLiteral("Spiel 77"));
+    pageControl_->addTab(internetPage_, QStringLiteral("Internet-Optionen"));
+    // The German games' pages are not part of this edition.
+    pageControl_->setTabVisible(pageControl_->indexOf(super6Page_), false);
+    pageControl_->setTabVisible(pageControl_->indexOf(spiel77Page_), false);
+}
+
+void TForm1::connectMenu()
+{
+    // Update, computation and submission arrive with their subsystems.
+    for (QAction* later : {menu_.update, menu_.compute, menu_.submit}) later->setEnabled(false);
+    for (std::size_t i = 0; i < menu_.language.size(); ++i)
+        connect(menu_.language[i], &QAction::triggered, this, [this, i] { selectLanguage(int(i)); });
+    connect(menu_.documentation, &QAction::triggered, this, [this] {
+        const QString home = session_.state.Home.isEmpty() ? withTrailingSeparator(programFolder_) : session_.state.Home;
+        if (session_.shell) session_.shell->openDocument(home + QStringLiteral("Ziehwerk.pdf"));
+    });
+    connect(menu_.close, &QAction::triggered, this, &QWidget::close);
+}
+
+void TForm1::setStatusText(int panel, const QString& text) { statusBar_->setPanelText(panel, text); }
+
+QString TForm1::statusText(int panel) const { return statusBar_->panelText(panel); }
+
+void TForm1::selectLanguage(int index)
+{
+    session_.selectLanguage(index);
+    checkLanguage(menu_, session_.state.Sprache);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    FormShow();
+}
+
+// Start-up: formats, the height the pages are designed for, then the session's
+// sequence from the home folder to the frequency chart.
+void TForm1::FormShow()
+{
+    installFixedFormats();
+    session_.state.Groesse = height();
+    const QString folder = programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;
+    try {
+        session_.startUp(folder);
+    } catch (const Error& e) {
+        showError(e.text());
+    } catch (const std::exception& e) {
+        showError(QString::fromLocal8Bit(e.what()));
+    }
+    checkLanguage(menu_, session_.state.Sprache);
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    FormClose();
+    event->accept();
+    emit closed();
+}
+
+// The settings are saved whichever way the window closes; a failure must not
+// keep it open.
+void TForm1::FormClose()
+{
+    if (!session_.startup.writeSettings) return;
+    try {
+        session_.startup.writeSettings();
+    } catch (...) {
+    }
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    FormResize();
+}
+
+// Only a change of height rescales the pages, by the ratio to the height they
+// are scaled for now.
+void TForm1::FormResize()
+{
+    int& scaledFor = session_.state.Groesse;
+    if (scaledFor <= 0 || height() == scaledFor) return;
+    scaleWidgetTree(pageControl_, double(height()) / scaledFor);
+    scaledFor = height();
+}
+
+// Menu hints go into the second panel like every other hint.
+bool TForm1::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (!tip.isEmpty()) setStatusText(1, tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void TForm1::showError(const QString& text)
+{
+    if (session_.dialogs) session_.dialogs->showError(text);
+}
+
+} // namespace zw::gui

@@ -1,0 +1,86 @@
+#pragma once
+// TForm1, the main window: menu, page control and status bar. It coordinates
+// the pages and runs start-up when first shown; the pages do the work.
+#include "app/main_menu.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QTabWidget;
+
+namespace zw {
+class Session;
+}
+
+namespace zw::gui {
+
+class TipPage;
+class CalculationPage;
+class ChartPage;
+class DatabasePage;
+class DigitGamePage;
+class InternetPage;
+class TwoPanelStatusBar;
+class QtUserDialogs;
+class QtShell;
+class WindowLanguageView;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // The program folder holds the data files; empty means the folder of the
+    // running program.
+    explicit TForm1(Session& session, const QString& programFolder = QString(), QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    Session& session() const { return session_; }
+    QTabWidget* pageControl() const { return pageControl_; }
+    TipPage* tipPage() const { return tipPage_; }
+    CalculationPage* calculationPage() const { return calculationPage_; }
+    ChartPage* chartPage() const { return chartPage_; }
+    DatabasePage* databasePage() const { return databasePage_; }
+    InternetPage* internetPage() const { return internetPage_; }
+    const MainMenu& mainMenu() const { return menu_; }
+
+    void setStatusText(int panel, const QString& text);
+    QString statusText(int panel) const;
+
+    // As the language menu does: load the language, then move the check mark.
+    void selectLanguage(int index);
+
+signals:
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void createPages();
+    void connectMenu();
+    void FormShow();
+    void FormClose();
+    void FormResize();
+    void showError(const QString& text);
+
+    Session& session_;
+    QString programFolder_;
+    bool started_ = false;
+    MainMenu menu_;
+    QTabWidget* pageControl_ = nullptr;
+    TipPage* tipPage_ = nullptr;
+    CalculationPage* calculationPage_ = nullptr;
+    ChartPage* chartPage_ = nullptr;
+    DatabasePage* databasePage_ = nullptr;
+    DigitGamePage* super6Page_ = nullptr;
+    DigitGamePage* spiel77Page_ = nullptr;
+    InternetPage* internetPage_ = nullptr;
+    TwoPanelStatusBar* statusBar_ = nullptr;
+    std::unique_ptr<QtUserDialogs> dialogs_;
+    std::unique_ptr<QtShell> shell_;
+    std::unique_ptr<WindowLanguageView> languageView_;
+};
+
+} // namespace zw::gui
