@@ -12,6 +12,7 @@ void installCoreOperations(Session& session)
     session.komplettcheck = [&session] { Komplettcheck(session); };
     session.startup.evaluateEndDate = [&session] { evaluateChosenDate(session); };
     session.startup.showFrequencyChart = [&session] { showNumberFrequency(session); };
+    session.startup.seedRandom = [&session] { session.random.seedFromClock(session.clock()); };
     // Start-up's update reports through the window's update view; a file error
     // ends it with the standard error box and start-up goes on.
     session.startup.internetUpdate = [&session] {

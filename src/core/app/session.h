@@ -14,6 +14,8 @@
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
 #include "stats/chart_data.h"
+#include "tips/random_generator.h"
+#include "tips/tip_generator.h"
 #include "tips/tip_grid.h"
 
 #include <functional>
@@ -56,6 +58,8 @@ public:
     ChartData chart; // the chart page: statistics write it, the pool reads it back
     DrawDisplay display;  // texts of the current draw and the ticket label
     DrawCache drawCache;  // the draw file in memory for repeated scans
+    RandomGenerator random;    // every random choice of the program
+    GeneratorState generator{random}; // "Tipps &berechnen", its status and the number-choice dialog
     StartupHooks startup;
     std::function<void()> komplettcheck; // complete tip check of the grid
 

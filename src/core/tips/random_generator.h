@@ -1,0 +1,48 @@
+#pragma once
+// The program's one random generator. Every random choice goes through it, so
+// a seed (the lucky number) reproduces a run as long as the same draws are made
+// in the same order.
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+namespace zw {
+
+class Clock;
+class Session;
+
+class RandomGenerator {
+public:
+    std::uint32_t seed() const { return seed_; }
+    void setSeed(std::uint32_t seed) { seed_ = seed; }
+
+    // A draw in the range 0 .. n-1 (n >= 1): the seed advances first, the
+    // result is the upper half of the 64-bit product n * seed.
+    std::uint32_t next(std::uint32_t n)
+    {
+        seed_ = seed_ * 134775813u + 1u;
+        return std::uint32_t((std::uint64_t(n) * seed_) >> 32);
+    }
+
+    // Start-up: the milliseconds of the clock's moment, cut to 32 bits.
+    void seedFromClock(const Clock& clock);
+
+private:
+    std::uint32_t seed_ = 0;
+};
+
+// The lucky number as typed: a 32-bit whole number with an optional sign;
+// nothing for any other text.
+std::optional<std::int32_t> parseLuckyNumber(const QString& text);
+
+// "Glückszahl setzen" after the input box: the proposal's draw has already
+// been made; a whole number becomes the seed, any other text leaves it.
+// Returns whether the text was taken.
+bool applyLuckyNumber(Session& session, const QString& text);
+
+// "Glückszahl setzen": proposes a number (one draw in 0 .. 99998), asks with the
+// input box (cancel returns the proposal), takes the answer as the seed, or shows
+// message 34 when it is not a whole number. Without dialogs the proposal is taken.
+void askLuckyNumber(Session& session);
+
+} // namespace zw
