@@ -309,7 +309,7 @@ private slots:
         QTest::addColumn<int>("variant");
         QTest::newRow("public history") << 0;
         QTest::newRow("a draw holding a number twice") << 1;
-        QTest::newRow("a bonus number among the six") << 3;
+        QTest::newRow("bonus numbers among the six") << 3;
         QTest::newRow("draws out of date order") << 2;
     }
     void scansEqualTheStraightforwardScan()
@@ -322,7 +322,7 @@ private slots:
         if (variant == 1) {
             draws[altered].Zahlen[3] = draws[altered].Zahlen[2];
         } else if (variant == 3) {
-            draws[altered].Bonus = draws[altered].Zahlen[0];
+            for (std::size_t i = altered % 97; i < draws.size(); i += 97) draws[i].Bonus = draws[i].Zahlen[0];
         } else if (variant == 2) {
             std::swap(draws[1500], draws[3500]);
         }

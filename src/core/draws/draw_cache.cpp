@@ -42,12 +42,12 @@ std::shared_ptr<DrawSet> makeDrawSet(std::vector<TZiehung> records)
         }
         const NumberMask bonus = d.Bonus < 64 ? NumberMask(1) << d.Bonus : 0;
         if (!bonus || (mask & bonus)) plain = false;
-        set->plain = set->plain && plain;
+        if (!plain) set->irregular.push_back(i);
         set->sorted = set->sorted && (i == 0 || !(d.Datum < records[i - 1].Datum));
         set->dates.push_back(d.Datum);
         set->numbers.push_back(mask);
         set->withBonus.push_back(mask | bonus);
-        set->weekday.push_back(weekdayClassOf(d.Datum));
+        set->weekday.push_back(std::uint8_t(weekdayClassOf(d.Datum) | (plain ? 0 : IrregularDraw)));
     }
     set->records = std::move(records);
     return set;
@@ -56,15 +56,19 @@ std::shared_ptr<DrawSet> makeDrawSet(std::vector<TZiehung> records)
 std::shared_ptr<const DrawSet> DrawCache::draws(const QString& home, const QString& fileName)
 {
     // Compared piecewise so that an unchanged path costs no allocation.
-    if (set_ && home == home_ && fileName == fileName_) return draws(path_);
+    if (set_ && partsKnown_ && home == home_ && fileName == fileName_) return draws(path_);
+    auto set = draws(home + fileName);
     home_ = home;
     fileName_ = fileName;
-    return draws(home + fileName);
+    partsKnown_ = true;
+    return set;
 }
 
 std::shared_ptr<const DrawSet> DrawCache::draws(const QString& path)
 {
     if (path != path_) {
+        // Only draws(home, fileName) may vouch for the path by its two parts.
+        partsKnown_ = false;
         path_ = path;
         nativePath_ = QFile::encodeName(path);
         set_.reset();

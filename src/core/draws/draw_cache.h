@@ -20,6 +20,10 @@ enum WeekdayClass : std::uint8_t {
     WeekendDraw = 1,   // Saturday or Sunday
     WednesdayDraw = 2,
     OtherDayDraw = 4,
+    // Not a weekday: the record holds a number twice, a number above 63 or a
+    // bonus among its six numbers. A popcount then differs from the pairwise
+    // count of the hit counter, so scans count such a record the long way.
+    IrregularDraw = 8,
 };
 
 struct DrawSet {
@@ -27,13 +31,10 @@ struct DrawSet {
     std::vector<DayCount> dates;     // records[i].Datum, contiguous for searching
     std::vector<NumberMask> numbers; // the six numbers
     std::vector<NumberMask> withBonus; // the six numbers and the bonus number
-    std::vector<std::uint8_t> weekday; // WeekdayClass of each record
+    std::vector<std::uint8_t> weekday; // WeekdayClass bits of each record
+    std::vector<std::size_t> irregular; // ascending indices of the IrregularDraw records
     // Ascending dates, so a date window is an index range.
     bool sorted = true;
-    // Every record has six different numbers 0..63 and a bonus 0..63 that is not
-    // one of them. Only then does a popcount equal the pairwise count of the hit
-    // counter; otherwise callers count the straightforward way.
-    bool plain = true;
 
     std::size_t size() const { return records.size(); }
 };
@@ -58,6 +59,7 @@ private:
     void reload(const QString& path, const Identity& identity);
 
     QString home_, fileName_, path_;
+    bool partsKnown_ = false; // home_ + fileName_ == path_
     QByteArray nativePath_;
     Identity identity_;
     std::shared_ptr<const DrawSet> set_;

@@ -26,6 +26,8 @@ struct ScanResult {
 
 bool insideWindow(DayCount day, const ScanRequest& r) { return day > r.start && day <= r.end; }
 
+bool admitted(const DrawSet& set, std::size_t i, const ScanRequest& r) { return set.weekday[i] & r.admit; }
+
 // The hit counter's pairwise count, for draws or tips holding a number twice.
 int pairwiseHits(const TZiehung& d, const Tip& tip, bool bonus)
 {
@@ -41,7 +43,7 @@ ScanResult scanStraightforward(const DrawSet& set, const Tip& tip, const ScanReq
 {
     ScanResult result;
     for (std::size_t i = 0; i < set.size(); ++i) {
-        if (!insideWindow(set.dates[i], r) || !(set.weekday[i] & r.admit)) continue;
+        if (!insideWindow(set.dates[i], r) || !admitted(set, i, r)) continue;
         result.last = std::ptrdiff_t(i);
         if (pairwiseHits(set.records[i], tip, r.bonus) >= r.threshold) {
             result.stopped = true;
@@ -67,30 +69,50 @@ firstReaching(const NumberMask* masks, const std::uint8_t* weekday, std::size_t 
     return -1;
 }
 
-ScanResult scanMasks(const DrawSet& set, NumberMask tip, const ScanRequest& r)
+// Hits of a regular tip on record i: a popcount, or the pairwise count for an
+// irregular record.
+int hitsAt(const DrawSet& set, const NumberMask* masks, std::size_t i, NumberMask tipMask, const Tip& tip,
+           const ScanRequest& r)
+{
+    if (set.weekday[i] & IrregularDraw) return pairwiseHits(set.records[i], tip, r.bonus);
+    return std::popcount(masks[i] & tipMask);
+}
+
+ScanResult scanMasks(const DrawSet& set, NumberMask tipMask, const Tip& tip, const ScanRequest& r)
 {
     const NumberMask* masks = r.bonus ? set.withBonus.data() : set.numbers.data();
-    const bool everyDay = (r.admit & (WeekendDraw | WednesdayDraw | OtherDayDraw)) == (WeekendDraw | WednesdayDraw | OtherDayDraw);
+    constexpr std::uint8_t everyDayBits = WeekendDraw | WednesdayDraw | OtherDayDraw;
+    const bool everyDay = (r.admit & everyDayBits) == everyDayBits;
     ScanResult result;
     if (!set.sorted) {
         for (std::size_t i = 0; i < set.size(); ++i) {
-            if (!insideWindow(set.dates[i], r) || !(set.weekday[i] & r.admit)) continue;
+            if (!insideWindow(set.dates[i], r) || !admitted(set, i, r)) continue;
             result.last = std::ptrdiff_t(i);
-            if (std::popcount(masks[i] & tip) >= r.threshold) {
+            if (hitsAt(set, masks, i, tipMask, tip, r) >= r.threshold) {
                 result.stopped = true;
                 break;
             }
         }
         return result;
     }
-    // Ascending dates: the window is an index range.
+    // Ascending dates: the window is an index range, scanned in runs of regular
+    // records between the (rare) irregular ones.
     const auto lo = std::size_t(std::upper_bound(set.dates.begin(), set.dates.end(), r.start) - set.dates.begin());
     const auto hi = std::size_t(std::upper_bound(set.dates.begin(), set.dates.end(), r.end) - set.dates.begin());
     if (lo >= hi) return result;
-    const std::ptrdiff_t hit = firstReaching(masks, set.weekday.data(), lo, hi, tip, r.threshold, r.admit, everyDay);
-    if (hit >= 0) return {hit, true};
+    std::size_t from = lo;
+    auto odd = std::lower_bound(set.irregular.begin(), set.irregular.end(), lo);
+    for (;; ++odd) {
+        const std::size_t to = odd != set.irregular.end() && *odd < hi ? *odd : hi;
+        const std::ptrdiff_t hit = firstReaching(masks, set.weekday.data(), from, to, tipMask, r.threshold, r.admit, everyDay);
+        if (hit >= 0) return {hit, true};
+        if (to == hi) break;
+        if (admitted(set, to, r) && pairwiseHits(set.records[to], tip, r.bonus) >= r.threshold)
+            return {std::ptrdiff_t(to), true};
+        from = to + 1;
+    }
     for (std::size_t i = hi; i-- > lo;)
-        if (set.weekday[i] & r.admit) return {std::ptrdiff_t(i), false};
+        if (admitted(set, i, r)) return {std::ptrdiff_t(i), false};
     return result;
 }
 
@@ -115,8 +137,8 @@ bool runScan(Session& session, const Tip& tip, const ScanRequest& r)
     // Emptied once; repeating it would only make the chart redraw.
     if (!chart.main().active || chart.secondary().active || !chart.main().points.empty()) chart.beginStatistic();
 
-    const NumberMask mask = set->plain ? plainMask(tip) : 0;
-    const ScanResult result = mask ? scanMasks(*set, mask, r) : scanStraightforward(*set, tip, r);
+    const NumberMask mask = plainMask(tip);
+    const ScanResult result = mask ? scanMasks(*set, mask, tip, r) : scanStraightforward(*set, tip, r);
     if (result.last >= 0) {
         const TZiehung& d = set->records[std::size_t(result.last)];
         st.Datum1 = d.Datum;
