@@ -152,7 +152,8 @@ void TestLanguageSwitch::enumerationFollowsWindowsAndCreationOrder()
     QCOMPARE(kindOf(QStringLiteral("Label28")), ControlKind::Other);
     QCOMPARE(kindOf(QStringLiteral("RadioGroup2")), ControlKind::Other);
     QCOMPARE(kindOf(QStringLiteral("TabSheet12")), ControlKind::Other);
-    for (const char* absent : {"PageControl1", "StatusBar1", "Chart1", "ScrollLeftButton"})
+    // Labels that show data (the current draw, hits and sums) keep it on a switch.
+    for (const char* absent : {"PageControl1", "StatusBar1", "Chart1", "ScrollLeftButton", "Label35", "Label22"})
         QVERIFY2(!position.contains(QLatin1String(absent)), absent);
 
     // Depth-first in creation order: menu, then the pages with what is on them.

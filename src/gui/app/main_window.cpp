@@ -72,9 +72,10 @@ void TForm1::createPages()
     calculationPage_ = new CalculationPage(session_);
     chartPage_ = new ChartPage(session_);
     databasePage_ = new DatabasePage(session_);
-    super6Page_ = new DigitGamePage(session_, {"TabSheet5", "Label77", "Super6Previous", "Super6Next", "Super6Statistic"});
-    spiel77Page_ =
-        new DigitGamePage(session_, {"TabSheet6", "Label79", "Spiel77Previous", "Spiel77Next", "Spiel77Statistic"});
+    super6Page_ = new DigitGamePage(
+        session_, {"TabSheet5", "Label77", "Super6Previous", "Super6Next", "Super6Statistic", &DrawDisplay::super6Line});
+    spiel77Page_ = new DigitGamePage(session_, {"TabSheet6", "Label79", "Spiel77Previous", "Spiel77Next",
+                                                "Spiel77Statistic", &DrawDisplay::spiel77Line});
     internetPage_ = new InternetPage(session_);
 
     pageControl_->addTab(tipPage_, QStringLiteral("Lottotipp"));

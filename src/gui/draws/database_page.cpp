@@ -45,6 +45,9 @@ DatabasePage::DatabasePage(Session& session, QWidget* parent) : QWidget(parent)
     QFont bold = drawLine->font();
     bold.setBold(true);
     drawLine->setFont(bold);
+    markNotTranslatable(drawLine);
+    connect(&session.display, &DrawDisplay::changed, drawLine,
+            [drawLine, &display = session.display] { drawLine->setText(display.drawLine()); });
 
     command(this, QStringLiteral("UpdateDatabaseButton"), QRect(8, 44, 200, 25),
             QStringLiteral("&Datenbank aktualisieren"), QString());

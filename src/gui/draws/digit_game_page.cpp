@@ -1,4 +1,5 @@
 #include "draws/digit_game_page.h"
+#include "app/session.h"
 #include "widgets/controls.h"
 #include "widgets/radio_group.h"
 
@@ -7,7 +8,7 @@
 
 namespace zw::gui {
 
-DigitGamePage::DigitGamePage(Session&, const DigitGameNames& names, QWidget* parent) : QWidget(parent)
+DigitGamePage::DigitGamePage(Session& session, const DigitGameNames& names, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(names.page));
     auto* previous = control<QToolButton>(this, QString::fromLatin1(names.previous), QRect(8, 8, 22, 20));
@@ -16,7 +17,10 @@ DigitGamePage::DigitGamePage(Session&, const DigitGameNames& names, QWidget* par
     auto* next = control<QToolButton>(this, QString::fromLatin1(names.next), QRect(32, 8, 22, 20));
     next->setArrowType(Qt::RightArrow);
     next->setEnabled(false);
-    control<QLabel>(this, QString::fromLatin1(names.line), QRect(62, 10, 300, 17));
+    auto* line = control<QLabel>(this, QString::fromLatin1(names.line), QRect(62, 10, 300, 17));
+    markNotTranslatable(line);
+    connect(&session.display, &DrawDisplay::changed, line,
+            [line, &display = session.display, text = names.lineText] { line->setText((display.*text)()); });
 
     auto* statistic = control<RadioGroup>(this, QString::fromLatin1(names.statistic), QRect(8, 40, 200, 60));
     statistic->setItems({QStringLiteral("wie oft"), QStringLiteral("ausstehend")});

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 namespace zw {
+class DrawDisplay;
 class Session;
 }
 
@@ -16,6 +17,7 @@ struct DigitGameNames {
     const char* previous;    // stepping buttons
     const char* next;
     const char* statistic;   // the option group
+    QString (DrawDisplay::*lineText)() const; // which line of the draw display
 };
 
 class DigitGamePage : public QWidget {

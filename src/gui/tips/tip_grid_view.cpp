@@ -82,6 +82,8 @@ void TipGridView::createRow(QWidget* page, int r, int left, int y)
     c.hits = control<QLabel>(page, QString::fromLatin1(row.hits), QRect(left + 258, y + 2, 44, 17));
     c.sum = control<QLabel>(page, QString::fromLatin1(row.sum), QRect(left + 304, y + 2, 34, 17));
     c.sum->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    markNotTranslatable(c.hits); // results, not captions: a language switch keeps them
+    markNotTranslatable(c.sum);
     showLabels(r);
 }
 

@@ -69,9 +69,20 @@ void TipPage::createDrawPanel()
     QFont bold = drawLine->font();
     bold.setBold(true);
     drawLine->setFont(bold);
-    control<QLabel>(panel, QStringLiteral("Label13"), QRect(60, 27, 90, 17), QStringLiteral("QS: "));
+    auto* sum = control<QLabel>(panel, QStringLiteral("Label13"), QRect(60, 27, 90, 17), QStringLiteral("QS: "));
     auto* ticket = control<QLabel>(panel, QStringLiteral("Losnummer"), QRect(160, 27, 190, 17));
-    ticket->hide(); // shows the ticket's game results once printing exists
+    ticket->hide(); // not shown in this edition
+    for (QLabel* shown : {drawLine, sum, ticket}) markNotTranslatable(shown); // they show the current draw; a language switch keeps it
+    // The design captions stay until the first draw is shown.
+    const DrawDisplay& display = session_.display;
+    connect(&display, &DrawDisplay::changed, this, [drawLine, sum, ticket, &display] {
+        drawLine->setText(display.mainDrawLine());
+        sum->setText(display.sumLabel());
+        ticket->setText(display.ticketText());
+        QPalette p = ticket->palette();
+        p.setColor(QPalette::WindowText, display.ticketRed() ? QColor(255, 0, 0) : QColor(Qt::black));
+        ticket->setPalette(p);
+    });
 
     iconButton(panel, QStringLiteral("UpdatePanelButton"), QRect(6, 26, 46, 20), QStyle::SP_BrowserReload, QString(),
                false);
