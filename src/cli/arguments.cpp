@@ -1,5 +1,7 @@
 #include "arguments.h"
+#include "app/error.h"
 #include "app/formats.h"
+#include "app/settings_schema.h"
 
 namespace zw::cli {
 
@@ -8,6 +10,15 @@ QDate parseDateArgument(const QString& option, const QString& value)
     const auto date = parseDateFlexible(value);
     if (!date) throw UsageError{QStringLiteral("%1: not a date: \"%2\" (use dd.mm.yyyy or yyyy-mm-dd)").arg(option, value)};
     return *date;
+}
+
+std::pair<QString, QVariant> parseSettingArgument(const QString& option, const QString& value)
+{
+    try {
+        return parseSettingAssignment(value);
+    } catch (const Error& e) {
+        throw UsageError{QStringLiteral("%1 %2: %3").arg(option, value, e.text())};
+    }
 }
 
 Arguments parseArguments(const QStringList& args, const QString& defaultHome)
@@ -25,6 +36,12 @@ Arguments parseArguments(const QStringList& args, const QString& defaultHome)
             a.home = valueOf(arg);
         else if (arg == u"--today")
             a.today = parseDateArgument(arg, valueOf(arg));
+        else if (arg == u"--settings")
+            a.settingsFile = valueOf(arg);
+        else if (arg == u"--set") {
+            const auto [name, stored] = parseSettingArgument(arg, valueOf(arg));
+            a.settings.insert(name, stored);
+        }
         else if (arg.startsWith(u"--"))
             throw UsageError{QStringLiteral("%1: unknown option").arg(arg)};
         else

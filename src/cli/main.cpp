@@ -1,5 +1,6 @@
 // ziehwerk-cli: the program's core run from a terminal, without a window.
 #include "app/error.h"
+#include "app/settings_reader.h"
 #include "command.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,14 @@ namespace {
 
 QString usageText()
 {
-    QString text = QStringLiteral("usage: ziehwerk-cli [--home DIR] [--today DATE] COMMAND ...\ncommands:");
+    QString text = QStringLiteral(
+        "usage: ziehwerk-cli [--home DIR] [--today DATE] [--settings FILE] [--set NAME=VALUE]... COMMAND ...\n"
+        "  --settings FILE   read the settings from this file instead of the user's settings store\n"
+        "                    (a missing file is an empty store)\n"
+        "  --set NAME=VALUE  use VALUE for the stored setting NAME (e.g. Chekcbox16=0, UpDown6=5, Edit1=3,\n"
+        "                    DateTimePicker2=01.01.2000, Losnummer=1234567); repeatable\n"
+        "  The settings are only read: the command line never writes them back.\n"
+        "commands:");
     for (const auto& [name, info] : commands()) text += QStringLiteral("\n  ") + info.usage;
     return text;
 }
@@ -38,6 +46,10 @@ int main(int argc, char* argv[])
         else
             clock = std::make_unique<SystemClock>();
         Session session(*clock);
+        session.settingsLocation = args.settingsFile.isEmpty() ? SettingsLocation::userStore()
+                                                               : SettingsLocation::iniFile(args.settingsFile);
+        session.startup.readSettings = [&session, &args] { readAllSettings(session, args.settings); };
+        session.startup.writeSettings = nullptr; // no window to close
         // Every command starts as the window does, minus the window, its sounds
         // and the internet update; "update" runs that itself once the settings
         // (and any overrides) are in place, printing as it goes.

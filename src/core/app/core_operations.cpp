@@ -1,5 +1,7 @@
 #include "app/error.h"
 #include "app/session.h"
+#include "app/settings_reader.h"
+#include "app/settings_writer.h"
 #include "draws/internet_update.h"
 #include "eval/evaluation.h"
 #include "stats/statistics.h"
@@ -13,6 +15,9 @@ void installCoreOperations(Session& session)
     session.startup.evaluateEndDate = [&session] { evaluateChosenDate(session); };
     session.startup.showFrequencyChart = [&session] { showNumberFrequency(session); };
     session.startup.seedRandom = [&session] { session.random.seedFromClock(session.clock()); };
+    // The settings store at session.settingsLocation; a failed write is ignored.
+    session.startup.readSettings = [&session] { readAllSettings(session); };
+    session.startup.writeSettings = [&session] { writeAllSettings(session); };
     // Start-up's update reports through the window's update view; a file error
     // ends it with the standard error box and start-up goes on.
     session.startup.internetUpdate = [&session] {

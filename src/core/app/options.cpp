@@ -2,10 +2,32 @@
 #include "app/error.h"
 
 #include <QDate>
+#include <limits>
 
 namespace zw {
 
 namespace {
+
+// Values of the print settings and the slip positioning dialog, kept here so
+// the settings store restores and saves them whether or not a window shows them.
+void appendPrintSpecs(std::vector<OptionSpec>& s)
+{
+    // Slip positioning fields: texts of whole numbers, field 14 the slip picture.
+    const char* const positioning[23] = {"14",  "14",  "3",   "0",   "258", "162",        "258", "204",
+                                         "258", "285", "325", "258", "216", "schein.jpg", "545", "258",
+                                         "216", "285", "449", "325", "",    "258",        ""};
+    for (int n = 1; n <= 23; ++n)
+        s.push_back({QStringLiteral("Edit%1F8").arg(n), OptionType::Text, QString::fromLatin1(positioning[n - 1]), 0, 0});
+    s.push_back({QStringLiteral("RadioF8"), OptionType::Int, 0, 0, 1}); // blocks 7x7 / one row of 49
+    // Print font: style bits (1 bold, 2 italic, 4 underline, 8 strike-out), colour, points, name.
+    constexpr int anyInt[2] = {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    s.push_back({QStringLiteral("DruckSchrift"), OptionType::Int, 1, 0, 255});
+    s.push_back({QStringLiteral("DruckFontColor"), OptionType::Int, 0, anyInt[0], anyInt[1]});
+    s.push_back({QStringLiteral("DruckFontSize"), OptionType::Int, 8, anyInt[0], anyInt[1]});
+    s.push_back({QStringLiteral("DruckFontName"), OptionType::Text, QStringLiteral("Arial"), 0, 0});
+    s.push_back({QStringLiteral("DruckPapier"), OptionType::Int, 0, 0, 3}); // A4, A4 Quer, A5 Quer, 18x10,6
+    s.push_back({QStringLiteral("TippAbgabe"), OptionType::Int, 1, 0, 1});  // broker item
+}
 
 std::vector<OptionSpec> buildSpecs()
 {
@@ -36,6 +58,7 @@ std::vector<OptionSpec> buildSpecs()
     // The draw window: start date on the chart page, end date on the database page.
     s.push_back({QStringLiteral("DateTimePicker2"), OptionType::Date, toDayCount(QDate(2015, 10, 7)), 0, 0});
     s.push_back({QStringLiteral("DateTimePicker1"), OptionType::Date, FirstDrawDay, 0, 0});
+    appendPrintSpecs(s);
     return s;
 }
 

@@ -5,7 +5,6 @@
 namespace zw {
 
 namespace {
-const QString StartDateName = QStringLiteral("DateTimePicker2");
 const QString EndDateName = QStringLiteral("DateTimePicker1");
 const QString SaturdayBox = QStringLiteral("CheckBox16");
 const QString WednesdayBox = QStringLiteral("CheckBox17");
@@ -29,8 +28,9 @@ void Session::startUp(const QString& programFolder)
     state.sortieren = false;
     state.Berechnunglaeuft = false;
 
+    // Reading the store also applies the rules around it (weekday boxes,
+    // start date, attempt limit, proxy port).
     if (startup.readSettings) startup.readSettings();
-    applyStoredSettingRules();
 
     state.ZahlenFile = DrawFile::defaultName();
     drawFile().ensureExists();
@@ -42,20 +42,6 @@ void Session::startUp(const QString& programFolder)
     if (startup.internetUpdate) startup.internetUpdate();
     if (startup.evaluateEndDate) startup.evaluateEndDate();
     if (startup.showFrequencyChart) startup.showFrequencyChart();
-}
-
-// The rules start-up applies around the stored values, so that a run without
-// any stored value behaves as one with them.
-void Session::applyStoredSettingRules()
-{
-    if (!options.checked(SaturdayBox) && !options.checked(WednesdayBox)) {
-        options.set(SaturdayBox, true);
-        options.set(WednesdayBox, true);
-    }
-    state.sortieren = true;
-    if (startDate() > toDayCount(clock_.today()) - 7) options.set(StartDateName, FirstDrawDay);
-    state.LaufMax = options.integer(QStringLiteral("UpDown7")) * 1000;
-    if (options.text(QStringLiteral("ProxyHostEdit")).isEmpty()) options.set(QStringLiteral("ProxyPortEdit"), QStringLiteral("80"));
 }
 
 void Session::selectLanguage(int index)

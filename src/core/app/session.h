@@ -8,6 +8,7 @@
 #include "app/message_table.h"
 #include "app/options.h"
 #include "app/ports.h"
+#include "app/settings_store.h"
 #include "app/window_state.h"
 #include "draws/draw_cache.h"
 #include "draws/draw_display.h"
@@ -68,6 +69,11 @@ public:
     Shell* shell = nullptr;
     SoundPlayer* sound = nullptr;
     EventPump* pump = nullptr;
+
+    // Where read-all and write-all keep the settings, and the window whose
+    // size they keep (none on the command line).
+    SettingsLocation settingsLocation = SettingsLocation::standard();
+    SettingsWindow* settingsWindow = nullptr;
     UpdateView* updateView = nullptr; // status texts, buttons and draw display of the internet update
 
     void setLanguageView(LanguageView* view) { languageView_ = view; }
@@ -94,8 +100,6 @@ public:
     DrawWindow drawWindow(StartDate startDate);
 
 private:
-    void applyStoredSettingRules();
-
     const Clock& clock_;
     LanguageView* languageView_ = nullptr;
 };

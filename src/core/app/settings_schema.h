@@ -1,0 +1,50 @@
+#pragma once
+// Every value of the settings store: its name, type, reading group and the
+// control or field it feeds. Reading, writing and "--set" all go through this
+// table, so a value is declared in one place only.
+#include "app/settings_store.h"
+
+#include <QStringList>
+#include <vector>
+
+namespace zw {
+
+class Session;
+
+enum class SettingTarget {
+    Option,       // an Options value by control name
+    StateField,   // a field of the window state
+    WindowHeight, // the main window's size (through SettingsWindow)
+    WindowWidth,
+    TipField,     // a field of the tip grid by control name
+};
+
+struct SettingSpec {
+    QString name; // value name in the store, "Chekcbox16"
+    SettingType type;
+    int group;    // 1..7: read in one protected block with its group; 0: read on its own
+    SettingTarget target;
+    QString key;  // control or field name, "CheckBox16", "LosNr"
+};
+
+// In reading order.
+const std::vector<SettingSpec>& settingSpecs();
+const SettingSpec* findSetting(const QString& name);
+
+// The names of the five writing steps, in order; the size is written only in
+// the window's normal state, the last step in a protected block of its own.
+const std::vector<QStringList>& settingWritingSteps();
+
+// Whether the control or field can take the value (program side, as decoded).
+bool acceptsSetting(const SettingSpec& spec, const QVariant& value);
+// The current value to write; invalid when there is nothing to write (no window).
+QVariant currentSetting(const Session& session, const SettingSpec& spec);
+// Hands a decoded value to its control or field; false when it cannot take it.
+bool applySetting(Session& session, const SettingSpec& spec, const QVariant& value);
+
+// "NAME=VALUE" of the command line, as the store would hold it: integers and
+// booleans as numbers (0/1), dates as dd.mm.yyyy, the font style as a number.
+// Throws zw::Error naming what is wrong.
+std::pair<QString, QVariant> parseSettingAssignment(const QString& assignment);
+
+} // namespace zw

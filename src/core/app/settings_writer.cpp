@@ -1,0 +1,53 @@
+#include "app/settings_writer.h"
+#include "app/error.h"
+#include "app/session.h"
+#include "app/settings_schema.h"
+
+namespace zw {
+
+namespace {
+
+void writeStep(SettingsStore& store, const Session& session, const QStringList& names)
+{
+    for (const QString& name : names) {
+        const SettingSpec* spec = findSetting(name);
+        if (!spec) throw Error(QStringLiteral("no setting \"%1\"").arg(name));
+        const QVariant value = currentSetting(session, *spec);
+        if (value.isValid()) store.write(name, spec->type, value);
+    }
+}
+
+} // namespace
+
+bool writeAllSettings(const Session& session)
+{
+    try {
+        SettingsStore store(session.settingsLocation);
+        const auto& steps = settingWritingSteps();
+        writeStep(store, session, steps[0]);
+        // A maximised or minimised window keeps the size of its last normal close.
+        if (session.settingsWindow && session.settingsWindow->isNormalState()) writeStep(store, session, steps[1]);
+        writeStep(store, session, steps[2]);
+        writeStep(store, session, steps[3]);
+        try {
+            writeStep(store, session, steps[4]);
+        } catch (const std::exception&) {
+        }
+        return store.close();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool writeTicketSettings(const SettingsLocation& location, const QString& ticketNumber, bool spiel77, bool super6,
+                         bool gluecksspirale)
+{
+    SettingsStore store(location);
+    store.write(QStringLiteral("Losnummer"), SettingType::String, ticketNumber);
+    store.write(QStringLiteral("Spiel77Ja"), SettingType::Boolean, spiel77);
+    store.write(QStringLiteral("Super6Ja"), SettingType::Boolean, super6);
+    store.write(QStringLiteral("GlueckJa"), SettingType::Boolean, gluecksspirale);
+    return store.close();
+}
+
+} // namespace zw
