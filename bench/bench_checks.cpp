@@ -10,14 +10,16 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-namespace {
+namespace
+{
 
 // The public history, continued with its own draws on the following Saturdays
 // and Wednesdays up to `n`; synthetic draws when the history is absent.
 std::vector<zw::TZiehung> benchDraws(int n)
 {
     QString path = qEnvironmentVariable("ZIEHWERK_SHARED_DIR");
-    path = path.isEmpty() ? QStringLiteral(ZIEHWERK_HISTORY_CSV) : path + QStringLiteral("/data/lotto649-history.csv");
+    path = path.isEmpty() ? QStringLiteral(ZIEHWERK_HISTORY_CSV)
+                          : path + QStringLiteral("/data/lotto649-history.csv");
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
         std::printf("history not found (%s): synthetic draws\n", qPrintable(path));
@@ -31,7 +33,8 @@ std::vector<zw::TZiehung> benchDraws(int n)
         if (c.size() < 8) continue;
         zw::TZiehung d;
         d.Datum = zw::toDayCount(QDate::fromString(c[0], Qt::ISODate));
-        for (int i = 0; i < 6; ++i) d.Zahlen[std::size_t(i)] = std::uint8_t(c[i + 1].toInt());
+        for (int i = 0; i < 6; ++i)
+            d.Zahlen[std::size_t(i)] = std::uint8_t(c[i + 1].toInt());
         d.Bonus = std::uint8_t(c[7].toInt());
         draws.push_back(d);
     }
@@ -48,10 +51,12 @@ std::vector<zw::TZiehung> benchDraws(int n)
 // Median time of one call, from batches of `batch` calls.
 double perCall(int batch, const std::function<void()>& fn)
 {
-    return zw::bench::medianMicros(51, [&] {
-               for (int i = 0; i < batch; ++i) fn();
-           })
-        / batch;
+    return zw::bench::medianMicros(51,
+                                   [&] {
+                                       for (int i = 0; i < batch; ++i)
+                                           fn();
+                                   }) /
+           batch;
 }
 
 } // namespace
@@ -74,30 +79,38 @@ int main(int argc, char* argv[])
 
     // Full grid against the newest draw; the first check sorts the rows.
     const zw::TZiehung& newest = draws.back();
-    for (std::size_t i = 0; i < 6; ++i) session.state.Zahl[i] = newest.Zahlen[i];
+    for (std::size_t i = 0; i < 6; ++i)
+        session.state.Zahl[i] = newest.Zahlen[i];
     session.state.Zahl[6] = newest.Bonus;
     for (int row = 0; row < zw::TipRows; ++row)
         for (int p = 0; p < zw::TipPositions; ++p)
-            session.grid.setField(row, p, QString::number(row < 3 ? newest.Zahlen[std::size_t(p)] : 1 + (row * 11 + p * 7) % 49));
+            session.grid.setField(row, p,
+                                  QString::number(row < 3 ? newest.Zahlen[std::size_t(p)]
+                                                          : 1 + (row * 11 + p * 7) % 49));
     zw::Komplettcheck(session);
     std::printf("tip checks over %zu draws (median of 51 batches)\n", draws.size());
-    zw::bench::report("Komplettcheck, 12 complete rows", perCall(100, [&] { zw::Komplettcheck(session); }), 50);
+    zw::bench::report("Komplettcheck, 12 complete rows",
+                      perCall(100, [&] { zw::Komplettcheck(session); }), 50);
 
     // A tip no draw of the window reaches, so every scan runs to the end.
     zw::Tip tip{1, 2, 3, 4, 5, 6};
     for (int seed = 0; !zw::Secheroderfuenfer(session, tip); ++seed)
-        for (int k = 0; k < 6; ++k) tip[std::size_t(k)] = 1 + (seed * 13 + k * 8) % 49;
+        for (int k = 0; k < 6; ++k)
+            tip[std::size_t(k)] = 1 + (seed * 13 + k * 8) % 49;
     const auto scan = [&] { (void)zw::Secheroderfuenfer(session, tip); };
     zw::bench::report("Secheroderfuenfer, whole file, both weekdays", perCall(1000, scan), 20);
     session.options.set(QStringLiteral("CheckBox17"), false);
     zw::bench::report("Secheroderfuenfer, whole file, Saturdays only", perCall(1000, scan), 20);
     session.options.set(QStringLiteral("CheckBox17"), true);
     zw::bench::report("dreierodervierer, last 10 draws",
-                      perCall(1000, [&] { (void)zw::dreierodervierer(session, tip, 7, 3, 10); }), 20);
-    zw::bench::report("Secheroderfuenfer after the file changed (re-read)", perCall(20, [&] {
-                          session.drawCache.invalidate();
-                          scan();
-                      }),
+                      perCall(1000, [&] { (void)zw::dreierodervierer(session, tip, 7, 3, 10); }),
+                      20);
+    zw::bench::report("Secheroderfuenfer after the file changed (re-read)",
+                      perCall(20,
+                              [&] {
+                                  session.drawCache.invalidate();
+                                  scan();
+                              }),
                       5000);
     return 0;
 }

@@ -3,8 +3,10 @@
 #include "command.h"
 #include "eval/evaluation.h"
 
-namespace zw::cli {
-namespace {
+namespace zw::cli
+{
+namespace
+{
 
 int showCurrentDraw(CommandContext& ctx, const QStringList& args)
 {
@@ -18,7 +20,8 @@ int showCurrentDraw(CommandContext& ctx, const QStringList& args)
     }
     const WindowState& st = session.state;
     QString line = QString::number(st.Position) + u' ' + formatDate(st.Datum1);
-    for (const int n : st.Zahl) line += u' ' + QString::number(n);
+    for (const int n : st.Zahl)
+        line += u' ' + QString::number(n);
     out() << line << '\n';
     return 0;
 }

@@ -14,7 +14,8 @@
 #include <QTemporaryDir>
 #include <deque>
 
-namespace zw::test {
+namespace zw::test
+{
 
 struct RecordingSound : SoundPlayer {
     QStringList played;
@@ -23,11 +24,14 @@ struct RecordingSound : SoundPlayer {
 
 // Answers from a script and records what was asked.
 struct ScriptedDialogs : UserDialogs {
-    std::optional<QString> input;  // the input box answer; nothing = cancelled
-    std::deque<bool> answers;      // Yes/No answers in order; Yes once they run out
-    QStringList asked;             // "title|text" of every question, input box and message
+    std::optional<QString> input; // the input box answer; nothing = cancelled
+    std::deque<bool> answers;     // Yes/No answers in order; Yes once they run out
+    QStringList asked;            // "title|text" of every question, input box and message
     void showError(const QString& text) override { asked << QStringLiteral("error|") + text; }
-    void showMessage(const QString& text, const QString& title) override { asked << title + u'|' + text; }
+    void showMessage(const QString& text, const QString& title) override
+    {
+        asked << title + u'|' + text;
+    }
     bool askYesNo(const QString& text, const QString& title) override
     {
         asked << title + u'|' + text;
@@ -36,7 +40,8 @@ struct ScriptedDialogs : UserDialogs {
         answers.pop_front();
         return a;
     }
-    std::optional<QString> inputBox(const QString& title, const QString& prompt, const QString& proposal) override
+    std::optional<QString> inputBox(const QString& title, const QString& prompt,
+                                    const QString& proposal) override
     {
         asked << title + u'|' + prompt + u'|' + proposal;
         return input;
@@ -77,7 +82,10 @@ struct DrawHome {
         session.options.set(QStringLiteral("DateTimePicker2"), toDayCount(start));
         setChosen(chosen);
     }
-    void setChosen(const QDate& chosen) { session.options.set(QStringLiteral("DateTimePicker1"), toDayCount(chosen)); }
+    void setChosen(const QDate& chosen)
+    {
+        session.options.set(QStringLiteral("DateTimePicker1"), toDayCount(chosen));
+    }
     QDate chosen() const { return toDate(session.endDate()); }
 
     void setBoxes(bool saturday, bool wednesday)
@@ -88,12 +96,14 @@ struct DrawHome {
 
     void setTip(int row, const QStringList& texts)
     {
-        for (int p = 0; p < 6; ++p) session.grid.setField(row, p, texts.value(p));
+        for (int p = 0; p < 6; ++p)
+            session.grid.setField(row, p, texts.value(p));
     }
     QStringList tipTexts(int row) const
     {
         QStringList t;
-        for (int p = 0; p < 6; ++p) t << session.grid.field(row, p);
+        for (int p = 0; p < 6; ++p)
+            t << session.grid.field(row, p);
         return t;
     }
 
@@ -101,11 +111,15 @@ struct DrawHome {
     QString current() const
     {
         QString s = formatDate(session.state.Datum1);
-        for (const int n : session.state.Zahl) s += u' ' + QString::number(n);
+        for (const int n : session.state.Zahl)
+            s += u' ' + QString::number(n);
         return s;
     }
 };
 
-inline QDate day(int y, int m, int d) { return QDate(y, m, d); }
+inline QDate day(int y, int m, int d)
+{
+    return QDate(y, m, d);
+}
 
 } // namespace zw::test

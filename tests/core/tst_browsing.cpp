@@ -7,19 +7,24 @@
 using namespace zw;
 using namespace zw::test;
 
-namespace {
+namespace
+{
 
 // Sa, So, Di, Mi, Sa, So
 std::vector<TZiehung> week()
 {
-    return {draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7), draw(day(2024, 3, 3), {2, 3, 4, 5, 6, 7}, 8),
-            draw(day(2024, 3, 5), {3, 4, 5, 6, 7, 8}, 9), draw(day(2024, 3, 6), {4, 5, 6, 7, 8, 9}, 10),
-            draw(day(2024, 3, 9), {5, 6, 7, 8, 9, 10}, 11), draw(day(2024, 3, 10), {6, 7, 8, 9, 10, 11}, 12)};
+    return {draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7),
+            draw(day(2024, 3, 3), {2, 3, 4, 5, 6, 7}, 8),
+            draw(day(2024, 3, 5), {3, 4, 5, 6, 7, 8}, 9),
+            draw(day(2024, 3, 6), {4, 5, 6, 7, 8, 9}, 10),
+            draw(day(2024, 3, 9), {5, 6, 7, 8, 9, 10}, 11),
+            draw(day(2024, 3, 10), {6, 7, 8, 9, 10, 11}, 12)};
 }
 
 } // namespace
 
-class TestBrowsing : public QObject {
+class TestBrowsing : public QObject
+{
     Q_OBJECT
 private slots:
     void stepping_data()
@@ -35,11 +40,14 @@ private slots:
         QTest::newRow("previous") << 6 << 3 << false << true << true << 2;
         QTest::newRow("previous on the second draw") << 6 << 1 << false << true << true << 1;
         QTest::newRow("previous from beyond the end") << 6 << 40 << false << true << true << 5;
-        QTest::newRow("Samstag off skips the Sunday, shows the Tuesday") << 6 << 0 << true << false << true << 2;
+        QTest::newRow("Samstag off skips the Sunday, shows the Tuesday")
+            << 6 << 0 << true << false << true << 2;
         QTest::newRow("Mittwoch off skips the Wednesday") << 6 << 2 << true << true << false << 4;
         QTest::newRow("Samstag off backwards") << 6 << 4 << false << false << true << 3;
-        QTest::newRow("skipped last draw: next shows the one before") << 5 << 4 << true << false << true << 3;
-        QTest::newRow("none admitted backwards: draw stays") << 6 << 2 << false << false << true << 2;
+        QTest::newRow("skipped last draw: next shows the one before")
+            << 5 << 4 << true << false << true << 3;
+        QTest::newRow("none admitted backwards: draw stays")
+            << 6 << 2 << false << false << true << 2;
         QTest::newRow("none admitted forwards: draw stays") << 6 << 3 << true << false << true << 3;
         QTest::newRow("only skipped draws: draw stays") << 2 << 0 << true << false << false << 0;
     }

@@ -8,7 +8,8 @@
 using namespace zw;
 using namespace zw::test;
 
-namespace {
+namespace
+{
 
 std::vector<TZiehung> stored()
 {
@@ -26,13 +27,15 @@ std::vector<TZiehung> stored()
 QStringList datesOf(const std::vector<TZiehung>& draws)
 {
     QStringList l;
-    for (const auto& d : draws) l << formatDate(d.Datum);
+    for (const auto& d : draws)
+        l << formatDate(d.Datum);
     return l;
 }
 
 } // namespace
 
-class TestDrawEntry : public QObject {
+class TestDrawEntry : public QObject
+{
     Q_OBJECT
 private slots:
     void entry_data()
@@ -40,14 +43,18 @@ private slots:
         QTest::addColumn<QDate>("date");
         QTest::addColumn<QStringList>("dates");
         QTest::newRow("replaces the draw of its date")
-            << day(2024, 3, 6) << QStringList{"09.03.1985", "04.06.1986", "02.03.2024", "06.03.2024", "09.03.2024"};
+            << day(2024, 3, 6)
+            << QStringList{"09.03.1985", "04.06.1986", "02.03.2024", "06.03.2024", "09.03.2024"};
         QTest::newRow("appended after the newest draw")
             << day(2024, 3, 13)
-            << QStringList{"06.03.1985", "09.03.1985", "28.05.1986", "04.06.1986", "02.03.2024", "06.03.2024", "09.03.2024", "13.03.2024"};
+            << QStringList{"06.03.1985", "09.03.1985", "28.05.1986", "04.06.1986",
+                           "02.03.2024", "06.03.2024", "09.03.2024", "13.03.2024"};
         QTest::newRow("inserted between two draws")
-            << day(2024, 3, 5) << QStringList{"09.03.1985", "04.06.1986", "02.03.2024", "05.03.2024", "06.03.2024", "09.03.2024"};
+            << day(2024, 3, 5) << QStringList{"09.03.1985", "04.06.1986", "02.03.2024",
+                                              "05.03.2024", "06.03.2024", "09.03.2024"};
         QTest::newRow("before the first draw")
-            << day(1980, 1, 5) << QStringList{"05.01.1980", "09.03.1985", "04.06.1986", "02.03.2024", "06.03.2024", "09.03.2024"};
+            << day(1980, 1, 5) << QStringList{"05.01.1980", "09.03.1985", "04.06.1986",
+                                              "02.03.2024", "06.03.2024", "09.03.2024"};
     }
     void entry()
     {
@@ -81,7 +88,8 @@ private slots:
             QCOMPARE(int(d.Superzahl), 5);
             QCOMPARE(spiel77Text(d), QStringLiteral("1234567"));
             QCOMPARE(super6Text(d), QStringLiteral("987654"));
-            QCOMPARE(d.Reserve, (std::array<std::uint8_t, 3>{1, 2, 3})); // of the draw the dialog opened with
+            QCOMPARE(d.Reserve,
+                     (std::array<std::uint8_t, 3>{1, 2, 3})); // of the draw the dialog opened with
         }
         QCOMPARE(QDir(home.dir.path()).entryList(QDir::Files), QStringList{"ZahlenCA.dat"});
         // Back on the selected draw, evaluated.
@@ -106,7 +114,8 @@ private slots:
 
     void entryIsKeptWhenEveryLaterDrawIsDropped()
     {
-        DrawHome home({draw(day(1985, 3, 6), {1, 2, 3, 4, 5, 6}, 7), draw(day(1985, 3, 13), {1, 2, 3, 4, 5, 6}, 7)});
+        DrawHome home({draw(day(1985, 3, 6), {1, 2, 3, 4, 5, 6}, 7),
+                       draw(day(1985, 3, 13), {1, 2, 3, 4, 5, 6}, 7)});
         DrawEntryForm form = beginDrawEntry(home.session);
         form.date = day(1985, 3, 9);
         finishDrawEntry(home.session, form, true);
@@ -154,7 +163,8 @@ private slots:
     {
         TZiehung kept = draw(day(2024, 3, 9), {13, 14, 15, 16, 17, 18}, 19);
         kept.Reserve = {9, 9, 9};
-        DrawHome home({draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7), draw(day(2024, 3, 6), {7, 8, 9, 10, 11, 12}, 13),
+        DrawHome home({draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7),
+                       draw(day(2024, 3, 6), {7, 8, 9, 10, 11, 12}, 13),
                        draw(day(2024, 3, 6), {1, 8, 9, 10, 11, 12}, 13), kept});
         home.setChosen(day(2024, 3, 6));
         home.session.state.Datum1 = toDayCount(day(2024, 3, 6));

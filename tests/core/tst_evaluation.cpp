@@ -9,21 +9,25 @@
 using namespace zw;
 using namespace zw::test;
 
-namespace {
+namespace
+{
 
 std::vector<TZiehung> threeDraws()
 {
     TZiehung first = draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7, 3);
     first.Spiel77 = {1, 2, 3, 4, 5, 6, 7};
     first.Super6 = {9, 8, 7, 6, 5, 4};
-    return {first, draw(day(2024, 3, 6), {10, 11, 12, 13, 14, 15}, 16), draw(day(2024, 3, 9), {1, 2, 3, 4, 5, 9}, 6)};
+    return {first, draw(day(2024, 3, 6), {10, 11, 12, 13, 14, 15}, 16),
+            draw(day(2024, 3, 9), {1, 2, 3, 4, 5, 9}, 6)};
 }
 
 // Fri, Sat (start date), Wed, Sat (chosen date), Wed after it.
 std::vector<TZiehung> searchDraws()
 {
-    return {draw(day(2024, 3, 1), {1, 2, 3, 4, 5, 6}, 7), draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7),
-            draw(day(2024, 3, 6), {10, 11, 12, 13, 14, 15}, 16), draw(day(2024, 3, 9), {1, 2, 3, 4, 5, 9}, 6),
+    return {draw(day(2024, 3, 1), {1, 2, 3, 4, 5, 6}, 7),
+            draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7),
+            draw(day(2024, 3, 6), {10, 11, 12, 13, 14, 15}, 16),
+            draw(day(2024, 3, 9), {1, 2, 3, 4, 5, 9}, 6),
             draw(day(2024, 3, 13), {1, 2, 3, 4, 5, 6}, 7)};
 }
 
@@ -34,16 +38,19 @@ void searchTips(DrawHome& home)
     home.setTip(1, {"10", "11", "12", "13", "14", "20"});
 }
 
-const QString inputBoxAsked = QStringLiteral("Bei wievielen Zahlen Übereinstellung stoppen?|Tipp-Test|6");
+const QString inputBoxAsked =
+    QStringLiteral("Bei wievielen Zahlen Übereinstellung stoppen?|Tipp-Test|6");
 
 QString question(const QString& date)
 {
-    return QStringLiteral("Ziehung gefunden|Ein Treffer gefunden am :") + date + QStringLiteral("   Weiter?");
+    return QStringLiteral("Ziehung gefunden|Ein Treffer gefunden am :") + date +
+           QStringLiteral("   Weiter?");
 }
 
 } // namespace
 
-class TestEvaluation : public QObject {
+class TestEvaluation : public QObject
+{
     Q_OBJECT
 private slots:
     void chosenDate_data()
@@ -53,12 +60,18 @@ private slots:
         QTest::addColumn<QString>("current");
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("drawLine");
-        QTest::newRow("on a draw date") << 3 << day(2024, 3, 6) << "06.03.2024" << 1 << "Mi 06.03.24    10  11  12  13  14  15 B:16";
-        QTest::newRow("between two draws") << 3 << day(2024, 3, 7) << "09.03.2024" << 2 << "Sa 09.03.24    1  2  3  4  5  9 B:6";
-        QTest::newRow("after the newest draw") << 3 << day(2026, 12, 12) << "09.03.2024" << 2 << "Sa 09.03.24    1  2  3  4  5  9 B:6";
-        QTest::newRow("before the first draw") << 3 << day(2020, 1, 1) << "02.03.2024" << 0 << "Sa 02.03.24     1  2  3  4  5  6 B:7";
-        QTest::newRow("single record, date after it") << 1 << day(2026, 12, 12) << "02.03.2024" << 0 << "Sa 02.03.24    1  2  3  4  5  6 B:7";
-        QTest::newRow("single record, date before it") << 1 << day(2020, 1, 1) << "02.03.2024" << 0 << "Sa 02.03.24    1  2  3  4  5  6 B:7";
+        QTest::newRow("on a draw date") << 3 << day(2024, 3, 6) << "06.03.2024" << 1
+                                        << "Mi 06.03.24    10  11  12  13  14  15 B:16";
+        QTest::newRow("between two draws")
+            << 3 << day(2024, 3, 7) << "09.03.2024" << 2 << "Sa 09.03.24    1  2  3  4  5  9 B:6";
+        QTest::newRow("after the newest draw")
+            << 3 << day(2026, 12, 12) << "09.03.2024" << 2 << "Sa 09.03.24    1  2  3  4  5  9 B:6";
+        QTest::newRow("before the first draw")
+            << 3 << day(2020, 1, 1) << "02.03.2024" << 0 << "Sa 02.03.24     1  2  3  4  5  6 B:7";
+        QTest::newRow("single record, date after it")
+            << 1 << day(2026, 12, 12) << "02.03.2024" << 0 << "Sa 02.03.24    1  2  3  4  5  6 B:7";
+        QTest::newRow("single record, date before it")
+            << 1 << day(2020, 1, 1) << "02.03.2024" << 0 << "Sa 02.03.24    1  2  3  4  5  6 B:7";
     }
     void chosenDate()
     {
@@ -130,16 +143,18 @@ private slots:
 
         searchTipsInDatabase(home.session);
 
-        QCOMPARE(home.dialogs.asked, (QStringList{inputBoxAsked, question(QStringLiteral("02.03.2024"))}));
+        QCOMPARE(home.dialogs.asked,
+                 (QStringList{inputBoxAsked, question(QStringLiteral("02.03.2024"))}));
         // The last examined draw stays shown, with every tip's count against it.
         QCOMPARE(home.current(), QStringLiteral("09.03.2024 1 2 3 4 5 9 6 0"));
-        QCOMPARE(home.session.display.drawLine(), QStringLiteral("Sa 09.03.24    1  2  3  4  5  9 B:6"));
+        QCOMPARE(home.session.display.drawLine(),
+                 QStringLiteral("Sa 09.03.24    1  2  3  4  5  9 B:6"));
         QCOMPARE(home.session.display.sumLabel(), QStringLiteral("QS: 24"));
         QCOMPARE(home.session.grid.hitsLabel(0), QStringLiteral("5 + B"));
         QVERIFY(home.session.grid.hitsRed(0));
         QCOMPARE(home.session.grid.hitsLabel(1), QStringLiteral("0"));
         QCOMPARE(home.session.grid.hitsLabel(2), QStringLiteral("0")); // empty row: the counter's 0
-        QCOMPARE(home.session.grid.mark(0, 0), FieldMark::Normal);  // no colours, no sound
+        QCOMPARE(home.session.grid.mark(0, 0), FieldMark::Normal);     // no colours, no sound
         QVERIFY(home.sound.played.isEmpty());
         QCOMPARE(home.chosen(), day(2024, 3, 9));
         QCOMPARE(home.session.state.Position, 4);

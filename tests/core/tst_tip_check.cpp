@@ -15,7 +15,8 @@
 extern "C" void* __libc_malloc(std::size_t);
 extern "C" void* __libc_calloc(std::size_t, std::size_t);
 extern "C" void* __libc_realloc(void*, std::size_t);
-namespace {
+namespace
+{
 bool counting = false;
 long mallocs = 0;
 } // namespace
@@ -41,38 +42,46 @@ using namespace zw::test;
 
 Q_DECLARE_METATYPE(zw::Tip)
 
-namespace {
+namespace
+{
 
-void setDraw(WindowState& st, std::array<int, 8> zahl) { st.Zahl = zahl; }
+void setDraw(WindowState& st, std::array<int, 8> zahl)
+{
+    st.Zahl = zahl;
+}
 
 TipTexts texts(const QStringList& l)
 {
     TipTexts t;
-    for (int i = 0; i < 6; ++i) t[std::size_t(i)] = l.value(i);
+    for (int i = 0; i < 6; ++i)
+        t[std::size_t(i)] = l.value(i);
     return t;
 }
 
 QString treffer(const WindowState& st)
 {
     QString s;
-    for (const auto t : st.Treffer) s += QString::number(t);
+    for (const auto t : st.Treffer)
+        s += QString::number(t);
     return s;
 }
 
 // The scan as the description puts it: record by record in file order, the
 // hit counter on decimal texts, the bonus added under CheckBox35.
-bool referenceScan(Session& s, const std::vector<TZiehung>& draws, const Tip& tip, DayCount start, DayCount end,
-                   int threshold)
+bool referenceScan(Session& s, const std::vector<TZiehung>& draws, const Tip& tip, DayCount start,
+                   DayCount end, int threshold)
 {
     WindowState& st = s.state;
     const WeekdayRule rule = s.weekdayRule();
     const bool bonus = s.options.checked(QStringLiteral("CheckBox35"));
     TipTexts t;
-    for (std::size_t k = 0; k < 6; ++k) t[k] = QString::number(tip[k]);
+    for (std::size_t k = 0; k < 6; ++k)
+        t[k] = QString::number(tip[k]);
     for (const TZiehung& d : draws) {
         if (!(d.Datum > start && d.Datum <= end) || !rule.admits(d.Datum)) continue;
         st.Datum1 = d.Datum;
-        for (std::size_t i = 0; i < 6; ++i) st.Zahl[i] = d.Zahlen[i];
+        for (std::size_t i = 0; i < 6; ++i)
+            st.Zahl[i] = d.Zahlen[i];
         st.Zahl[6] = d.Bonus;
         st.Zahl[7] = d.Superzahl;
         Zettelcheck(st, t);
@@ -84,14 +93,22 @@ bool referenceScan(Session& s, const std::vector<TZiehung>& draws, const Tip& ti
 
 QString scanState(const WindowState& st)
 {
-    QString s = QStringLiteral("%1 %2 %3 %4 %5 %6 |").arg(st.Datum1).arg(st.Gewinn).arg(treffer(st)).arg(st.Zusatz).arg(st.aktDatum).arg(st.dfb);
-    for (const int z : st.Zahl) s += u' ' + QString::number(z);
+    QString s = QStringLiteral("%1 %2 %3 %4 %5 %6 |")
+                    .arg(st.Datum1)
+                    .arg(st.Gewinn)
+                    .arg(treffer(st))
+                    .arg(st.Zusatz)
+                    .arg(st.aktDatum)
+                    .arg(st.dfb);
+    for (const int z : st.Zahl)
+        s += u' ' + QString::number(z);
     return s;
 }
 
 } // namespace
 
-class TestTipCheck : public QObject {
+class TestTipCheck : public QObject
+{
     Q_OBJECT
 private slots:
     void zettelcheck_data()
@@ -103,14 +120,24 @@ private slots:
         QTest::addColumn<bool>("zusatz");
         QTest::addColumn<bool>("super");
         // Draw 3 11 19 27 35 43, bonus 8, Superzahl 7.
-        QTest::newRow("two hits and the bonus") << QStringList{"3", "8", "11", "20", "30", "40"} << "" << 2 << "12100000" << true << false;
-        QTest::newRow("typed twice counts twice") << QStringList{"3", "3", "11", "12", "13", "14"} << "" << 3 << "11100000" << false << false;
+        QTest::newRow("two hits and the bonus") << QStringList{"3", "8", "11", "20", "30", "40"}
+                                                << "" << 2 << "12100000" << true << false;
+        QTest::newRow("typed twice counts twice") << QStringList{"3", "3", "11", "12", "13", "14"}
+                                                  << "" << 3 << "11100000" << false << false;
         QTest::newRow("empty field stops at first drawn number")
-            << QStringList{"11", "3", "", "8", "19", "27"} << "1234567" << 1 << "01000000" << false << false;
-        QTest::newRow("empty first field counts nothing") << QStringList{"", "3", "11", "8", "19", "27"} << "" << 0 << "00000000" << false << false;
-        QTest::newRow("ticket digit 7 equals Superzahl") << QStringList{"1", "2", "4", "5", "6", "7"} << "1234567" << 0 << "00000000" << false << true;
-        QTest::newRow("ticket of six digits") << QStringList{"1", "2", "4", "5", "6", "7"} << "123457" << 0 << "00000000" << false << false;
-        QTest::newRow("ticket digit 7 not a digit") << QStringList{"1", "2", "4", "5", "6", "7"} << "123456x" << 0 << "00000000" << false << false;
+            << QStringList{"11", "3", "", "8", "19", "27"} << "1234567" << 1 << "01000000" << false
+            << false;
+        QTest::newRow("empty first field counts nothing")
+            << QStringList{"", "3", "11", "8", "19", "27"} << "" << 0 << "00000000" << false
+            << false;
+        QTest::newRow("ticket digit 7 equals Superzahl")
+            << QStringList{"1", "2", "4", "5", "6", "7"} << "1234567" << 0 << "00000000" << false
+            << true;
+        QTest::newRow("ticket of six digits") << QStringList{"1", "2", "4", "5", "6", "7"}
+                                              << "123457" << 0 << "00000000" << false << false;
+        QTest::newRow("ticket digit 7 not a digit")
+            << QStringList{"1", "2", "4", "5", "6", "7"} << "123456x" << 0 << "00000000" << false
+            << false;
     }
     void zettelcheck()
     {
@@ -170,7 +197,8 @@ private slots:
         expected[2 * 1] = 1;
         expected[2 * 3] = 1;
         QCOMPARE(home.session.state.Statistik, expected);
-        QCOMPARE(home.sound.played, QStringList{home.session.state.Home + QStringLiteral("yippee.wav")});
+        QCOMPARE(home.sound.played,
+                 QStringList{home.session.state.Home + QStringLiteral("yippee.wav")});
     }
 
     void komplettcheckWithSortingOffOnlyZeroesStatistik()
@@ -195,14 +223,31 @@ private slots:
         QTest::addColumn<int>("games"); // 1 Spiel 77, 2 Super 6
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("red");
-        QTest::newRow("no ticket number") << "" << "1234567" << "234567" << 3 << "" << false;
-        QTest::newRow("no game digits") << "1234567" << "" << "234567" << 3 << "" << false;
-        QTest::newRow("games not played") << "1234567" << "1234567" << "234567" << 0 << "Schein Nr : 1234567" << false;
-        QTest::newRow("Spiel 77 last digit") << "1234567" << "9999997" << "000000" << 1 << "Spiel77: ------7" << true;
-        QTest::newRow("Spiel 77 last digit differs") << "1234567" << "1234560" << "000000" << 1 << "Schein Nr : 1234567" << false;
-        QTest::newRow("Super 6 against digits 2 to 7") << "1234567" << "0000000" << "994567" << 2 << "Super6: --4567" << true;
-        QTest::newRow("Super 6 replaces Spiel 77") << "1234567" << "0000007" << "000007" << 3 << "Super6: -----7" << true;
-        QTest::newRow("short ticket number") << "12345" << "1234567" << "234567" << 3 << "Schein Nr : 12345" << false;
+        QTest::newRow("no ticket number") << ""
+                                          << "1234567"
+                                          << "234567" << 3 << "" << false;
+        QTest::newRow("no game digits") << "1234567"
+                                        << ""
+                                        << "234567" << 3 << "" << false;
+        QTest::newRow("games not played") << "1234567"
+                                          << "1234567"
+                                          << "234567" << 0 << "Schein Nr : 1234567" << false;
+        QTest::newRow("Spiel 77 last digit") << "1234567"
+                                             << "9999997"
+                                             << "000000" << 1 << "Spiel77: ------7" << true;
+        QTest::newRow("Spiel 77 last digit differs")
+            << "1234567"
+            << "1234560"
+            << "000000" << 1 << "Schein Nr : 1234567" << false;
+        QTest::newRow("Super 6 against digits 2 to 7") << "1234567"
+                                                       << "0000000"
+                                                       << "994567" << 2 << "Super6: --4567" << true;
+        QTest::newRow("Super 6 replaces Spiel 77") << "1234567"
+                                                   << "0000007"
+                                                   << "000007" << 3 << "Super6: -----7" << true;
+        QTest::newRow("short ticket number") << "12345"
+                                             << "1234567"
+                                             << "234567" << 3 << "Schein Nr : 12345" << false;
     }
     void ticketLabel()
     {
@@ -243,7 +288,8 @@ private slots:
     {
         QFETCH(QDate, drawn);
         QFETCH(int, ziehzahl);
-        DrawHome home({draw(day(2024, 3, 2), {1, 2, 4, 5, 6, 7}, 8), draw(drawn, {10, 20, 30, 40, 41, 42}, 43)});
+        DrawHome home({draw(day(2024, 3, 2), {1, 2, 4, 5, 6, 7}, 8),
+                       draw(drawn, {10, 20, 30, 40, 41, 42}, 43)});
         home.setWindow(day(2024, 1, 1), day(2024, 6, 1));
         QTEST(dreierodervierer(home.session, {10, 20, 30, 1, 2, 3}, 7, 3, ziehzahl), "clear");
         QCOMPARE(home.session.state.dfb, toDayCount(day(2024, 6, 1)));
@@ -260,15 +306,18 @@ private slots:
         QTest::newRow("equal to a past draw, N 6") << same << 6 << false << false;
         QTest::newRow("five hits, N 6") << Tip{1, 2, 3, 4, 5, 9} << 6 << false << true;
         QTest::newRow("four and bonus, N 5, bonus counted") << fourAndBonus << 5 << true << false;
-        QTest::newRow("four and bonus, N 5, bonus not counted") << fourAndBonus << 5 << false << true;
-        QTest::newRow("draw on the start date is outside") << Tip{11, 12, 13, 14, 15, 16} << 4 << true << true;
+        QTest::newRow("four and bonus, N 5, bonus not counted")
+            << fourAndBonus << 5 << false << true;
+        QTest::newRow("draw on the start date is outside")
+            << Tip{11, 12, 13, 14, 15, 16} << 4 << true << true;
     }
     void wholeWindowScanThresholdAndBonus()
     {
         QFETCH(Tip, tip);
         QFETCH(int, n);
         QFETCH(bool, withBonus);
-        DrawHome home({draw(day(2024, 1, 6), {11, 12, 13, 14, 15, 16}, 17), draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7),
+        DrawHome home({draw(day(2024, 1, 6), {11, 12, 13, 14, 15, 16}, 17),
+                       draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7),
                        draw(day(2024, 3, 6), {21, 22, 23, 24, 25, 26}, 27)});
         home.setWindow(day(2024, 1, 6), day(2024, 6, 1));
         home.session.options.set(QStringLiteral("UpDown6"), n);
@@ -279,7 +328,8 @@ private slots:
 
     void scansLeaveTheLastExaminedDraw()
     {
-        DrawHome home({draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7, 4), draw(day(2024, 3, 6), {21, 22, 23, 24, 25, 26}, 1, 2),
+        DrawHome home({draw(day(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7, 4),
+                       draw(day(2024, 3, 6), {21, 22, 23, 24, 25, 26}, 1, 2),
                        draw(day(2024, 3, 8), {31, 32, 33, 34, 35, 36}, 37)});
         home.setWindow(day(2024, 1, 1), day(2024, 6, 1));
         home.session.options.set(QStringLiteral("UpDown6"), 4);
@@ -322,7 +372,8 @@ private slots:
         if (variant == 1) {
             draws[altered].Zahlen[3] = draws[altered].Zahlen[2];
         } else if (variant == 3) {
-            for (std::size_t i = altered % 97; i < draws.size(); i += 97) draws[i].Bonus = draws[i].Zahlen[0];
+            for (std::size_t i = altered % 97; i < draws.size(); i += 97)
+                draws[i].Bonus = draws[i].Zahlen[0];
         } else if (variant == 2) {
             std::swap(draws[1500], draws[3500]);
         }
@@ -332,17 +383,20 @@ private slots:
         const DayCount first = draws.front().Datum, last = draws.back().Datum;
         for (int run = 0; run < 1500; ++run) {
             Tip tip;
-            for (auto& t : tip) t = int(rng.bounded(1, 50));
+            for (auto& t : tip)
+                t = int(rng.bounded(1, 50));
             if (run % 7 == 0) tip = {tip[0], tip[0], 0, 0, 0, 0}; // typed twice: no mask
             if (run % 5 == 0) { // a past draw, sometimes with its bonus number
                 const auto& d = draws[std::size_t(rng.bounded(int(draws.size())))];
-                for (std::size_t k = 0; k < 6; ++k) tip[k] = d.Zahlen[k];
+                for (std::size_t k = 0; k < 6; ++k)
+                    tip[k] = d.Zahlen[k];
                 if (run % 3 == 0) tip[std::size_t(rng.bounded(6))] = d.Bonus;
             }
             DayCount a = first + rng.bounded(int(last - first)), b = a + rng.bounded(3000);
             if (variant % 2 && run % 4 > 1) { // a tip meeting the altered draw
                 const auto& d = original[altered];
-                for (std::size_t k = 0; k < 6; ++k) tip[k] = d.Zahlen[k];
+                for (std::size_t k = 0; k < 6; ++k)
+                    tip[k] = d.Zahlen[k];
                 a = d.Datum - 10;
                 b = d.Datum + 3;
             }
@@ -355,11 +409,14 @@ private slots:
             const int gewinner = int(rng.bounded(0, 8)), ziehzahl = int(rng.bounded(1, 40));
 
             const WindowState before = s.state;
-            const bool fast = run % 2 ? Secheroderfuenfer(s, tip) : dreierodervierer(s, tip, 7, gewinner, ziehzahl);
+            const bool fast = run % 2 ? Secheroderfuenfer(s, tip)
+                                      : dreierodervierer(s, tip, 7, gewinner, ziehzahl);
             const QString fastState = scanState(s.state);
             s.state = before;
-            const bool slow = run % 2 ? referenceScan(s, draws, tip, a, b, s.options.integer(QStringLiteral("UpDown6")))
-                                      : referenceScan(s, draws, tip, b - ziehzahl / 2.0 * 7, b, gewinner);
+            const bool slow =
+                run % 2 ? referenceScan(s, draws, tip, a, b,
+                                        s.options.integer(QStringLiteral("UpDown6")))
+                        : referenceScan(s, draws, tip, b - ziehzahl / 2.0 * 7, b, gewinner);
             if (run % 2) s.state.aktDatum = a;
             s.state.dfb = b;
             QCOMPARE(fast, slow);
@@ -375,7 +432,9 @@ private slots:
         const Tip tip{11, 12, 13, 14, 15, 16};
         QVERIFY(Secheroderfuenfer(home.session, tip));
         // Same size, other content: replaced through a rename as the program does.
-        DrawFile(home.path()).rewrite(std::vector{draw(day(2024, 3, 2), {11, 12, 13, 14, 15, 16}, 7)}, QStringLiteral("x~"));
+        DrawFile(home.path())
+            .rewrite(std::vector{draw(day(2024, 3, 2), {11, 12, 13, 14, 15, 16}, 7)},
+                     QStringLiteral("x~"));
         QVERIFY(!Secheroderfuenfer(home.session, tip));
         home.write({});
         QVERIFY(Secheroderfuenfer(home.session, tip));

@@ -7,7 +7,8 @@
 
 using zw::test::draw;
 
-class TestCliCurrent : public QObject {
+class TestCliCurrent : public QObject
+{
     Q_OBJECT
 private slots:
     void printsTheDrawTheDateMakesCurrent_data()
@@ -15,9 +16,12 @@ private slots:
         QTest::addColumn<QStringList>("dateArgs");
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("out");
-        QTest::newRow("today: the newest draw") << QStringList{} << 0 << "2 09.03.2024 1 2 3 4 5 9 6 0\n";
-        QTest::newRow("between two draws") << QStringList{"--date", "2024-03-03"} << 0 << "1 06.03.2024 10 11 12 13 14 15 16 4\n";
-        QTest::newRow("on the first draw") << QStringList{"--date", "02.03.2024"} << 0 << "0 02.03.2024 1 2 3 4 5 6 7 3\n";
+        QTest::newRow("today: the newest draw")
+            << QStringList{} << 0 << "2 09.03.2024 1 2 3 4 5 9 6 0\n";
+        QTest::newRow("between two draws")
+            << QStringList{"--date", "2024-03-03"} << 0 << "1 06.03.2024 10 11 12 13 14 15 16 4\n";
+        QTest::newRow("on the first draw")
+            << QStringList{"--date", "02.03.2024"} << 0 << "0 02.03.2024 1 2 3 4 5 6 7 3\n";
         QTest::newRow("not a date") << QStringList{"--date", "morgen"} << 2 << "";
     }
     void printsTheDrawTheDateMakesCurrent()
@@ -25,7 +29,8 @@ private slots:
         QFETCH(QStringList, dateArgs);
         QTemporaryDir home;
         zw::test::writeDrawFile(home.filePath(QStringLiteral("ZahlenCA.dat")),
-                                {draw(QDate(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7, 3), draw(QDate(2024, 3, 6), {10, 11, 12, 13, 14, 15}, 16, 4),
+                                {draw(QDate(2024, 3, 2), {1, 2, 3, 4, 5, 6}, 7, 3),
+                                 draw(QDate(2024, 3, 6), {10, 11, 12, 13, 14, 15}, 16, 4),
                                  draw(QDate(2024, 3, 9), {1, 2, 3, 4, 5, 9}, 6)});
         QProcess p;
         p.start(zw::test::programDir() + QStringLiteral("/ziehwerk-cli"),

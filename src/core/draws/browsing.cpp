@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <set>
 
-namespace zw {
+namespace zw
+{
 
 void loadCurrentDraw(WindowState& st, const TZiehung& d)
 {
     st.Datum1 = d.Datum;
-    for (std::size_t i = 0; i < 6; ++i) st.Zahl[i] = d.Zahlen[i];
+    for (std::size_t i = 0; i < 6; ++i)
+        st.Zahl[i] = d.Zahlen[i];
     st.Zahl[6] = d.Bonus;
     st.Zahl[7] = d.Superzahl;
     st.Super6Zahl = super6Text(d);
@@ -67,7 +69,8 @@ void stepDraw(Session& session, StepDirection direction)
             break;
         }
         if (direction == StepDirection::Previous && pos < 1) pos += 1;
-        if (direction == StepDirection::Next && endedFirst) pos -= 2; // lands on the draw before the last
+        if (direction == StepDirection::Next && endedFirst)
+            pos -= 2; // lands on the draw before the last
     }
     if (session.komplettcheck) session.komplettcheck();
 }

@@ -3,7 +3,8 @@
 // and stepping to the previous or next stored draw.
 #include "draws/draw_record.h"
 
-namespace zw {
+namespace zw
+{
 
 class Session;
 struct WindowState;
@@ -27,8 +28,14 @@ enum class StepDirection { Previous, Next };
 // check. When no admitted draw lies in that direction the shown draw stays.
 // Throws zw::Error when the draw file cannot be read.
 void stepDraw(Session& session, StepDirection direction);
-inline void previousDraw(Session& session) { stepDraw(session, StepDirection::Previous); }
-inline void nextDraw(Session& session) { stepDraw(session, StepDirection::Next); }
+inline void previousDraw(Session& session)
+{
+    stepDraw(session, StepDirection::Previous);
+}
+inline void nextDraw(Session& session)
+{
+    stepDraw(session, StepDirection::Next);
+}
 
 // The browsing rule: a Saturday or Sunday draw is skipped while "Samstag
 // Ziehungen" is unchecked, a Wednesday draw while "Mittwoch Ziehungen" is;

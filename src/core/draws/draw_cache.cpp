@@ -5,9 +5,11 @@
 #include <bit>
 #include <sys/stat.h>
 
-namespace zw {
+namespace zw
+{
 
-namespace {
+namespace
+{
 
 std::uint8_t weekdayClassOf(DayCount day)
 {
@@ -37,8 +39,10 @@ std::shared_ptr<DrawSet> makeDrawSet(std::vector<TZiehung> records)
         NumberMask mask = 0;
         bool plain = true;
         for (const auto v : d.Zahlen) {
-            if (v > 63 || (mask & (NumberMask(1) << v))) plain = false;
-            else mask |= NumberMask(1) << v;
+            if (v > 63 || (mask & (NumberMask(1) << v)))
+                plain = false;
+            else
+                mask |= NumberMask(1) << v;
         }
         const NumberMask bonus = d.Bonus < 64 ? NumberMask(1) << d.Bonus : 0;
         if (!bonus || (mask & bonus)) plain = false;
@@ -73,15 +77,17 @@ std::shared_ptr<const DrawSet> DrawCache::draws(const QString& path)
         nativePath_ = QFile::encodeName(path);
         set_.reset();
     }
-    struct stat st {};
+    struct stat st {
+    };
     if (::stat(nativePath_.constData(), &st) != 0) {
         // Missing or inaccessible: the file layer reports it the usual way (or
         // reads it, should it have appeared meanwhile); nothing stays cached.
         invalidate();
         return makeDrawSet(DrawFile(path_).readAll());
     }
-    const Identity now{std::int64_t(st.st_size), std::int64_t(st.st_mtim.tv_sec), std::int64_t(st.st_mtim.tv_nsec),
-                       std::int64_t(st.st_ctim.tv_sec), std::int64_t(st.st_ctim.tv_nsec), std::uint64_t(st.st_ino),
+    const Identity now{std::int64_t(st.st_size),         std::int64_t(st.st_mtim.tv_sec),
+                       std::int64_t(st.st_mtim.tv_nsec), std::int64_t(st.st_ctim.tv_sec),
+                       std::int64_t(st.st_ctim.tv_nsec), std::uint64_t(st.st_ino),
                        std::uint64_t(st.st_dev)};
     if (!set_ || !(now == identity_)) reload(path_, now);
     return set_;

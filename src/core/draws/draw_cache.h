@@ -10,14 +10,15 @@
 #include <memory>
 #include <vector>
 
-namespace zw {
+namespace zw
+{
 
 // A set of numbers 0..63 as bits; the hits of a tip on a draw are a popcount.
 using NumberMask = std::uint64_t;
 
 // Weekday classes as bits, so a weekday rule is one AND (see weekdayAdmitBits).
 enum WeekdayClass : std::uint8_t {
-    WeekendDraw = 1,   // Saturday or Sunday
+    WeekendDraw = 1, // Saturday or Sunday
     WednesdayDraw = 2,
     OtherDayDraw = 4,
     // Not a weekday: the record holds a number twice, a number above 63 or a
@@ -27,11 +28,11 @@ enum WeekdayClass : std::uint8_t {
 };
 
 struct DrawSet {
-    std::vector<TZiehung> records;   // file order
-    std::vector<DayCount> dates;     // records[i].Datum, contiguous for searching
-    std::vector<NumberMask> numbers; // the six numbers
-    std::vector<NumberMask> withBonus; // the six numbers and the bonus number
-    std::vector<std::uint8_t> weekday; // WeekdayClass bits of each record
+    std::vector<TZiehung> records;      // file order
+    std::vector<DayCount> dates;        // records[i].Datum, contiguous for searching
+    std::vector<NumberMask> numbers;    // the six numbers
+    std::vector<NumberMask> withBonus;  // the six numbers and the bonus number
+    std::vector<std::uint8_t> weekday;  // WeekdayClass bits of each record
     std::vector<std::size_t> irregular; // ascending indices of the IrregularDraw records
     // Ascending dates, so a date window is an index range.
     bool sorted = true;
@@ -39,7 +40,8 @@ struct DrawSet {
     std::size_t size() const { return records.size(); }
 };
 
-class DrawCache {
+class DrawCache
+{
 public:
     // The draws of the file, read afresh when it changed since the last call.
     // Holders keep their snapshot even if a later call reloads. Throws zw::Error

@@ -1,11 +1,13 @@
 #include "draws/draw_display.h"
 #include "app/formats.h"
 
-namespace zw {
+namespace zw
+{
 
 DrawDisplay::DrawDisplay(QObject* parent) : QObject(parent) {}
 
-namespace {
+namespace
+{
 
 bool assign(QString& slot, const QString& text)
 {
@@ -17,14 +19,16 @@ bool assign(QString& slot, const QString& text)
 template <std::size_t N> QString digitsAfterBlanks(const std::array<std::uint8_t, N>& digits)
 {
     QString s;
-    for (const auto d : digits) s += QStringLiteral("  ") + QString::number(d);
+    for (const auto d : digits)
+        s += QStringLiteral("  ") + QString::number(d);
     return s;
 }
 
 template <std::size_t N> QString digitsBeforeBlank(const std::array<std::uint8_t, N>& digits)
 {
     QString s;
-    for (const auto d : digits) s += QString::number(d) + u' ';
+    for (const auto d : digits)
+        s += QString::number(d) + u' ';
     return s;
 }
 
@@ -63,11 +67,15 @@ void DrawDisplay::setTicket(const QString& text, bool red)
 QString drawLineText(const TZiehung& draw, int blanks)
 {
     QString s = formatDrawDate(draw.Datum) + QString(blanks, u' ');
-    for (const auto n : draw.Zahlen) s += QStringLiteral("  ") + QString::number(n);
+    for (const auto n : draw.Zahlen)
+        s += QStringLiteral("  ") + QString::number(n);
     return s + QStringLiteral(" B:") + QString::number(draw.Bonus);
 }
 
-QString sumLabelText(const TZiehung& draw) { return QStringLiteral("QS: ") + QString::number(digitSum(draw)); }
+QString sumLabelText(const TZiehung& draw)
+{
+    return QStringLiteral("QS: ") + QString::number(digitSum(draw));
+}
 
 QString super6LineStepped(const TZiehung& draw)
 {

@@ -8,18 +8,27 @@
 #include <algorithm>
 #include <cmath>
 
-namespace zw {
+namespace zw
+{
 
-namespace {
+namespace
+{
 
 // Wednesday draws before this day are dropped whenever the file is rewritten
 // for an entry.
-DayCount wednesdayCutoff() { return toDayCount(*parseDate(QStringLiteral("04.06.1986"))); }
+DayCount wednesdayCutoff()
+{
+    return toDayCount(*parseDate(QStringLiteral("04.06.1986")));
+}
 
 int checked(int value, int low, int high, const QString& field)
 {
     if (value < low || value > high)
-        throw Error(QStringLiteral("%1: %2 liegt nicht zwischen %3 und %4").arg(field).arg(value).arg(low).arg(high));
+        throw Error(QStringLiteral("%1: %2 liegt nicht zwischen %3 und %4")
+                        .arg(field)
+                        .arg(value)
+                        .arg(low)
+                        .arg(high));
     return value;
 }
 
@@ -43,18 +52,22 @@ DrawEntryForm beginDrawEntry(Session& session)
     if (set->size() > 0) {
         const auto& dates = set->dates;
         const auto it = std::find(dates.begin(), dates.end(), endDate);
-        selected = set->records[it == dates.end() ? set->size() - 1 : std::size_t(it - dates.begin())];
+        selected =
+            set->records[it == dates.end() ? set->size() - 1 : std::size_t(it - dates.begin())];
     }
     st.aktDatum = selected.Datum;
 
     DrawEntryForm form;
     form.selectedDay = selected.Datum;
     form.date = toDate(selected.Datum);
-    for (std::size_t i = 0; i < 6; ++i) form.numbers[i] = selected.Zahlen[i];
+    for (std::size_t i = 0; i < 6; ++i)
+        form.numbers[i] = selected.Zahlen[i];
     form.bonus = selected.Bonus;
     form.superzahl = selected.Superzahl;
-    for (std::size_t i = 0; i < 7; ++i) form.spiel77[i] = QString::number(selected.Spiel77[i]);
-    for (std::size_t i = 0; i < 6; ++i) form.super6[i] = QString::number(selected.Super6[i]);
+    for (std::size_t i = 0; i < 7; ++i)
+        form.spiel77[i] = QString::number(selected.Spiel77[i]);
+    for (std::size_t i = 0; i < 6; ++i)
+        form.super6[i] = QString::number(selected.Super6[i]);
     form.reserve = selected.Reserve;
     return form;
 }
@@ -65,12 +78,15 @@ TZiehung drawFromForm(const DrawEntryForm& form)
     TZiehung d;
     d.Datum = toDayCount(form.date);
     for (std::size_t i = 0; i < 6; ++i)
-        d.Zahlen[i] = std::uint8_t(checked(form.numbers[i], 1, 49, QStringLiteral("Zahl %1").arg(i + 1)));
+        d.Zahlen[i] =
+            std::uint8_t(checked(form.numbers[i], 1, 49, QStringLiteral("Zahl %1").arg(i + 1)));
     std::sort(d.Zahlen.begin(), d.Zahlen.end());
     d.Bonus = std::uint8_t(checked(form.bonus, 1, 49, QStringLiteral("Bonus")));
     d.Superzahl = std::uint8_t(checked(form.superzahl, 0, 9, QStringLiteral("S")));
-    for (std::size_t i = 0; i < 7; ++i) d.Spiel77[i] = digit(form.spiel77[i], QStringLiteral("Spiel 77"));
-    for (std::size_t i = 0; i < 6; ++i) d.Super6[i] = digit(form.super6[i], QStringLiteral("Super 6"));
+    for (std::size_t i = 0; i < 7; ++i)
+        d.Spiel77[i] = digit(form.spiel77[i], QStringLiteral("Spiel 77"));
+    for (std::size_t i = 0; i < 6; ++i)
+        d.Super6[i] = digit(form.super6[i], QStringLiteral("Super 6"));
     d.Reserve = form.reserve;
     return d;
 }

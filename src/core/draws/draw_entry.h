@@ -8,7 +8,8 @@
 #include <array>
 #include <vector>
 
-namespace zw {
+namespace zw
+{
 
 class Session;
 
@@ -17,8 +18,8 @@ struct DrawEntryForm {
     DayCount selectedDay = 0; // date D of the draw the dialog opened with
     QDate date;               // date of the draw
     std::array<int, 6> numbers{};
-    int bonus = 0;            // "Bonus:"
-    int superzahl = 0;        // "S:", hidden
+    int bonus = 0;                  // "Bonus:"
+    int superzahl = 0;              // "S:", hidden
     std::array<QString, 7> spiel77; // "Spiel 77:", hidden digit fields
     std::array<QString, 6> super6;  // "Super 6:", hidden digit fields
     // Not a field: the reserved bytes of the draw the dialog opened with, which

@@ -5,15 +5,18 @@
 #include "draws/draw_cache.h"
 #include "tips/tip_check.h"
 
-namespace zw {
+namespace zw
+{
 
-namespace {
+namespace
+{
 
 void showSearchedDraw(Session& session, const TZiehung& d)
 {
     WindowState& st = session.state;
     st.Datum1 = d.Datum;
-    for (std::size_t i = 0; i < 6; ++i) st.Zahl[i] = d.Zahlen[i];
+    for (std::size_t i = 0; i < 6; ++i)
+        st.Zahl[i] = d.Zahlen[i];
     st.Zahl[6] = d.Bonus;
     st.Zahl[7] = d.Superzahl;
     const QString line = drawLineText(d, 2);
@@ -26,7 +29,8 @@ void showSearchedDraw(Session& session, const TZiehung& d)
 
 void searchTipsInDatabase(Session& session)
 {
-    if (!session.dialogs) throw Error(QStringLiteral("Die Suche in der Datenbank braucht das Programmfenster"));
+    if (!session.dialogs)
+        throw Error(QStringLiteral("Die Suche in der Datenbank braucht das Programmfenster"));
     UserDialogs& dialogs = *session.dialogs;
     const MessageTable& m = session.messages;
     const QString preset = QStringLiteral("6");
@@ -41,7 +45,8 @@ void searchTipsInDatabase(Session& session)
     st.dfb = session.endDate();
     // Its own weekday test: both boxes checked still leaves out other weekdays.
     const WeekdayRule boxes = session.weekdayRule();
-    const std::uint8_t admit = std::uint8_t((boxes.saturday ? WeekendDraw : 0) | (boxes.wednesday ? WednesdayDraw : 0));
+    const std::uint8_t admit =
+        std::uint8_t((boxes.saturday ? WeekendDraw : 0) | (boxes.wednesday ? WednesdayDraw : 0));
 
     for (std::size_t i = 0; i < set->size(); ++i) {
         const DayCount day = set->dates[i];
@@ -49,13 +54,15 @@ void searchTipsInDatabase(Session& session)
         showSearchedDraw(session, set->records[i]);
         for (int row = 0; row < TipRows; ++row) {
             TipTexts texts;
-            for (int p = 0; p < TipPositions; ++p) texts[std::size_t(p)] = session.grid.field(row, p);
+            for (int p = 0; p < TipPositions; ++p)
+                texts[std::size_t(p)] = session.grid.field(row, p);
             Zettelcheck(st, texts);
             QString hits = QString::number(st.Gewinn);
             if (st.Zusatz) hits += QStringLiteral(" + B");
             session.grid.setLabels(row, hits, st.Gewinn >= 3, session.grid.sumLabel(row));
             if (st.Gewinn < *threshold) continue;
-            const QString question = m.text(6) + formatDate(day) + QStringLiteral("   ") + m.text(7);
+            const QString question =
+                m.text(6) + formatDate(day) + QStringLiteral("   ") + m.text(7);
             if (!dialogs.askYesNo(question, m.text(8))) return;
         }
     }

@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-namespace zw {
+namespace zw
+{
 
-namespace {
+namespace
+{
 
 void makeCurrent(Session& session, const TZiehung& d, int blanksAfterDate)
 {
@@ -23,7 +25,9 @@ EvaluationOutcome evaluateChosenDate(Session& session)
     WindowState& st = session.state;
     const DrawFile file = session.drawFile();
     if (!file.exists()) {
-        if (session.dialogs) session.dialogs->showMessage(QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
+        if (session.dialogs)
+            session.dialogs->showMessage(
+                QStringLiteral("Lesen Sie zuerst die Daten der Ziehungen ein"));
         file.createEmpty();
         session.drawCache.invalidate();
         return EvaluationOutcome::NoDrawFile;
@@ -37,7 +41,9 @@ EvaluationOutcome evaluateChosenDate(Session& session)
     std::size_t last = 0;
     if (n > 0) {
         const auto& dates = set->dates;
-        const auto current = [&](std::size_t i) { makeCurrent(session, set->records[i], i == 0 && n > 1 ? 3 : 2); };
+        const auto current = [&](std::size_t i) {
+            makeCurrent(session, set->records[i], i == 0 && n > 1 ? 3 : 2);
+        };
         if (dates[0] >= st.aktDatum) current(0);
         while (last + 1 < n && st.aktDatum > dates[last]) {
             ++last;

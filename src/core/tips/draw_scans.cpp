@@ -5,15 +5,17 @@
 #include <algorithm>
 #include <bit>
 
-namespace zw {
+namespace zw
+{
 
-namespace {
+namespace
+{
 
 struct ScanRequest {
-    DayCount start; // excluded
-    DayCount end;   // included
+    DayCount start;     // excluded
+    DayCount end;       // included
     std::uint8_t admit; // WeekdayClass bits the weekday rule admits
-    bool bonus;     // CheckBox35: the bonus number counts as a hit
+    bool bonus;         // CheckBox35: the bonus number counts as a hit
     int threshold;
 };
 
@@ -24,9 +26,15 @@ struct ScanResult {
     bool stopped = false;
 };
 
-bool insideWindow(DayCount day, const ScanRequest& r) { return day > r.start && day <= r.end; }
+bool insideWindow(DayCount day, const ScanRequest& r)
+{
+    return day > r.start && day <= r.end;
+}
 
-bool admitted(const DrawSet& set, std::size_t i, const ScanRequest& r) { return set.weekday[i] & r.admit; }
+bool admitted(const DrawSet& set, std::size_t i, const ScanRequest& r)
+{
+    return set.weekday[i] & r.admit;
+}
 
 // The hit counter's pairwise count, for draws or tips holding a number twice.
 int pairwiseHits(const TZiehung& d, const Tip& tip, bool bonus)
@@ -34,8 +42,10 @@ int pairwiseHits(const TZiehung& d, const Tip& tip, bool bonus)
     int hits = 0;
     bool zusatz = false;
     for (const auto z : d.Zahlen)
-        for (const int t : tip) hits += t == z;
-    for (const int t : tip) zusatz = zusatz || t == d.Bonus;
+        for (const int t : tip)
+            hits += t == z;
+    for (const int t : tip)
+        zusatz = zusatz || t == d.Bonus;
     return hits + (bonus && zusatz ? 1 : 0);
 }
 
@@ -56,23 +66,24 @@ ScanResult scanStraightforward(const DrawSet& set, const Tip& tip, const ScanReq
 // The hot loop: one popcount per draw. Built twice, with and without the
 // popcount instruction, and picked by the processor at load time.
 __attribute__((target_clones("popcnt", "default"))) std::ptrdiff_t
-firstReaching(const NumberMask* masks, const std::uint8_t* weekday, std::size_t lo, std::size_t hi, NumberMask tip,
-              int threshold, std::uint8_t admit, bool everyDay)
+firstReaching(const NumberMask* masks, const std::uint8_t* weekday, std::size_t lo, std::size_t hi,
+              NumberMask tip, int threshold, std::uint8_t admit, bool everyDay)
 {
     if (everyDay) {
         for (std::size_t i = lo; i < hi; ++i)
             if (std::popcount(masks[i] & tip) >= threshold) return std::ptrdiff_t(i);
     } else {
         for (std::size_t i = lo; i < hi; ++i)
-            if ((weekday[i] & admit) && std::popcount(masks[i] & tip) >= threshold) return std::ptrdiff_t(i);
+            if ((weekday[i] & admit) && std::popcount(masks[i] & tip) >= threshold)
+                return std::ptrdiff_t(i);
     }
     return -1;
 }
 
 // Hits of a regular tip on record i: a popcount, or the pairwise count for an
 // irregular record.
-int hitsAt(const DrawSet& set, const NumberMask* masks, std::size_t i, NumberMask tipMask, const Tip& tip,
-           const ScanRequest& r)
+int hitsAt(const DrawSet& set, const NumberMask* masks, std::size_t i, NumberMask tipMask,
+           const Tip& tip, const ScanRequest& r)
 {
     if (set.weekday[i] & IrregularDraw) return pairwiseHits(set.records[i], tip, r.bonus);
     return std::popcount(masks[i] & tipMask);
@@ -97,14 +108,17 @@ ScanResult scanMasks(const DrawSet& set, NumberMask tipMask, const Tip& tip, con
     }
     // Ascending dates: the window is an index range, scanned in runs of regular
     // records between the (rare) irregular ones.
-    const auto lo = std::size_t(std::upper_bound(set.dates.begin(), set.dates.end(), r.start) - set.dates.begin());
-    const auto hi = std::size_t(std::upper_bound(set.dates.begin(), set.dates.end(), r.end) - set.dates.begin());
+    const auto lo = std::size_t(std::upper_bound(set.dates.begin(), set.dates.end(), r.start) -
+                                set.dates.begin());
+    const auto hi = std::size_t(std::upper_bound(set.dates.begin(), set.dates.end(), r.end) -
+                                set.dates.begin());
     if (lo >= hi) return result;
     std::size_t from = lo;
     auto odd = std::lower_bound(set.irregular.begin(), set.irregular.end(), lo);
     for (;; ++odd) {
         const std::size_t to = odd != set.irregular.end() && *odd < hi ? *odd : hi;
-        const std::ptrdiff_t hit = firstReaching(masks, set.weekday.data(), from, to, tipMask, r.threshold, r.admit, everyDay);
+        const std::ptrdiff_t hit = firstReaching(masks, set.weekday.data(), from, to, tipMask,
+                                                 r.threshold, r.admit, everyDay);
         if (hit >= 0) return {hit, true};
         if (to == hi) break;
         if (admitted(set, to, r) && pairwiseHits(set.records[to], tip, r.bonus) >= r.threshold)
@@ -135,14 +149,17 @@ bool runScan(Session& session, const Tip& tip, const ScanRequest& r)
     const auto set = session.drawCache.draws(st.Home, st.ZahlenFile);
     ChartData& chart = session.chart;
     // Emptied once; repeating it would only make the chart redraw.
-    if (!chart.main().active || chart.secondary().active || !chart.main().points.empty()) chart.beginStatistic();
+    if (!chart.main().active || chart.secondary().active || !chart.main().points.empty())
+        chart.beginStatistic();
 
     const NumberMask mask = plainMask(tip);
-    const ScanResult result = mask ? scanMasks(*set, mask, tip, r) : scanStraightforward(*set, tip, r);
+    const ScanResult result =
+        mask ? scanMasks(*set, mask, tip, r) : scanStraightforward(*set, tip, r);
     if (result.last >= 0) {
         const TZiehung& d = set->records[std::size_t(result.last)];
         st.Datum1 = d.Datum;
-        for (std::size_t i = 0; i < 6; ++i) st.Zahl[i] = d.Zahlen[i];
+        for (std::size_t i = 0; i < 6; ++i)
+            st.Zahl[i] = d.Zahlen[i];
         st.Zahl[6] = d.Bonus;
         st.Zahl[7] = d.Superzahl;
         Zettelcheck(st, tip);
@@ -166,7 +183,7 @@ ScanOptions readOptions(const Options& o)
     static const int n = o.indexOf(QStringLiteral("UpDown6"));
     static const int start = o.indexOf(QStringLiteral("DateTimePicker2"));
     static const int chosen = o.indexOf(QStringLiteral("DateTimePicker1"));
-    return {o.value(sat).toBool(), o.value(wed).toBool(), o.value(bonus).toBool(),
+    return {o.value(sat).toBool(), o.value(wed).toBool(),     o.value(bonus).toBool(),
             o.value(n).toInt(),    o.value(start).toDouble(), o.value(chosen).toDouble()};
 }
 
@@ -177,7 +194,9 @@ bool Secheroderfuenfer(Session& session, const Tip& tip)
     const ScanOptions o = readOptions(session.options);
     session.state.aktDatum = o.start;
     session.state.dfb = o.chosen;
-    return runScan(session, tip, {o.start, o.chosen, weekdayAdmitBits(o.saturday, o.wednesday), o.bonus, o.upDown6});
+    return runScan(
+        session, tip,
+        {o.start, o.chosen, weekdayAdmitBits(o.saturday, o.wednesday), o.bonus, o.upDown6});
 }
 
 bool dreierodervierer(Session& session, const Tip& tip, int MitZusatz, int Gewinner, int Ziehzahl)
@@ -186,7 +205,8 @@ bool dreierodervierer(Session& session, const Tip& tip, int MitZusatz, int Gewin
     const ScanOptions o = readOptions(session.options);
     session.state.dfb = o.chosen;
     const DayCount start = o.chosen - double(Ziehzahl) / 2.0 * 7.0;
-    return runScan(session, tip, {start, o.chosen, weekdayAdmitBits(o.saturday, o.wednesday), o.bonus, Gewinner});
+    return runScan(session, tip,
+                   {start, o.chosen, weekdayAdmitBits(o.saturday, o.wednesday), o.bonus, Gewinner});
 }
 
 } // namespace zw

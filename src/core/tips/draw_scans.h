@@ -10,7 +10,8 @@
 // the bonus under CheckBox35, Treffer, Zusatz, Super), and empty the chart.
 #include "tips/tip_check.h"
 
-namespace zw {
+namespace zw
+{
 
 class Session;
 

@@ -4,9 +4,11 @@
 #include <algorithm>
 #include <numeric>
 
-namespace zw {
+namespace zw
+{
 
-namespace {
+namespace
+{
 
 // Pairwise count over drawn number i and tip position k, in that order, up to
 // `positions` tip positions of the first drawn number only when a later text
@@ -99,12 +101,14 @@ std::optional<TicketLabel> ticketLabel(const WindowState& st, const QString& sch
     if (st.SPiel77Ja == 1) {
         // Spiel 77 wins from the last digit on: all seven digits against the ticket.
         const QString copy = maskedDigits(st.Spiel77Zahl, st.LosNr, 7, 0);
-        if (copy.size() >= 7 && copy.at(6) != u'-') label = {QStringLiteral("Spiel77: ") + copy, true};
+        if (copy.size() >= 7 && copy.at(6) != u'-')
+            label = {QStringLiteral("Spiel77: ") + copy, true};
     }
     if (st.Super6Ja == 1) {
         // Super 6 uses the last six digits of the ticket.
         const QString copy = maskedDigits(st.Super6Zahl, st.LosNr, 6, 1);
-        if (copy.size() >= 6 && copy.at(5) != u'-') label = {QStringLiteral("Super6: ") + copy, true};
+        if (copy.size() >= 6 && copy.at(5) != u'-')
+            label = {QStringLiteral("Super6: ") + copy, true};
     }
     return label;
 }
@@ -122,11 +126,14 @@ int Komplettcheck(Session& session)
         bool complete = true;
         for (int p = 0; p < TipPositions && complete; ++p) {
             const auto n = tipNumber(grid.field(row, p));
-            if (n) tip[std::size_t(p)] = *n;
-            else complete = false;
+            if (n)
+                tip[std::size_t(p)] = *n;
+            else
+                complete = false;
         }
         if (!complete) {
-            for (int p = 0; p < TipPositions; ++p) grid.setMark(row, p, FieldMark::Normal);
+            for (int p = 0; p < TipPositions; ++p)
+                grid.setMark(row, p, FieldMark::Normal);
             grid.setLabels(row, QString(), false, QString());
             continue;
         }
@@ -134,12 +141,16 @@ int Komplettcheck(Session& session)
         Tip sorted = tip;
         std::sort(sorted.begin(), sorted.end());
         for (int p = 0; p < TipPositions; ++p)
-            if (sorted[std::size_t(p)] != tip[std::size_t(p)]) grid.setField(row, p, QString::number(sorted[std::size_t(p)]));
+            if (sorted[std::size_t(p)] != tip[std::size_t(p)])
+                grid.setField(row, p, QString::number(sorted[std::size_t(p)]));
 
         Zettelcheck(st, sorted);
         for (int p = 0; p < TipPositions; ++p) {
             const auto t = st.Treffer[std::size_t(p)];
-            grid.setMark(row, p, t == 1 ? FieldMark::Drawn : t == 2 ? FieldMark::Bonus : FieldMark::Normal);
+            grid.setMark(row, p,
+                         t == 1   ? FieldMark::Drawn
+                         : t == 2 ? FieldMark::Bonus
+                                  : FieldMark::Normal);
         }
         const int hits = st.Gewinn;
         // A tip and a draw that both hold a number twice can exceed six hits;
@@ -160,9 +171,10 @@ int Komplettcheck(Session& session)
 
 int primzahlen(int Zahl1, int zahl2, int zahl3, int zahl4, int zahl5, int Zahl6)
 {
-    constexpr std::uint64_t primes = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) | (1ull << 11) | (1ull << 13)
-        | (1ull << 17) | (1ull << 19) | (1ull << 23) | (1ull << 29) | (1ull << 31) | (1ull << 37) | (1ull << 41)
-        | (1ull << 43) | (1ull << 47);
+    constexpr std::uint64_t primes = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) |
+                                     (1ull << 11) | (1ull << 13) | (1ull << 17) | (1ull << 19) |
+                                     (1ull << 23) | (1ull << 29) | (1ull << 31) | (1ull << 37) |
+                                     (1ull << 41) | (1ull << 43) | (1ull << 47);
     int count = 0;
     for (const int n : {Zahl1, zahl2, zahl3, zahl4, zahl5, Zahl6})
         if (n >= 0 && n < 64 && (primes >> n) & 1) ++count;

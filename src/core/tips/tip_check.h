@@ -7,7 +7,8 @@
 #include <array>
 #include <optional>
 
-namespace zw {
+namespace zw
+{
 
 class Session;
 
