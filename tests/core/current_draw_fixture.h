@@ -22,8 +22,10 @@ struct RecordingSound : SoundPlayer {
     void play(const QString& path) override { played << path; }
 };
 
-// Answers from a script and records what was asked.
-struct ScriptedDialogs : UserDialogs {
+// Answers from a script and records what was asked, as one string per call
+// (tests/support's ScriptedDialogs keeps calls as records; this shorter form
+// suits the tables here).
+struct AnsweringDialogs : UserDialogs {
     std::optional<QString> input; // the input box answer; nothing = cancelled
     std::deque<bool> answers;     // Yes/No answers in order; Yes once they run out
     QStringList asked;            // "title|text" of every question, input box and message
@@ -55,7 +57,7 @@ struct DrawHome {
     FixedClock clock{QDate(2026, 12, 12)};
     Session session{clock};
     RecordingSound sound;
-    ScriptedDialogs dialogs;
+    AnsweringDialogs dialogs;
     int checks = 0; // runs of the complete tip check
 
     explicit DrawHome(const std::vector<TZiehung>& draws = {})
