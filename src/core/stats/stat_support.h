@@ -30,16 +30,12 @@ inline qint64 roundedQuotient(qint64 numerator, qint64 denominator)
     return q;
 }
 
-constexpr bool isPrimeNumber(int n)
-{
-    switch (n) {
-    case 2: case 3: case 5: case 7: case 11: case 13: case 17: case 19:
-    case 23: case 29: case 31: case 37: case 41: case 43: case 47:
-        return true;
-    default:
-        return false;
-    }
-}
+// 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43 and 47 as bits.
+constexpr std::uint64_t PrimeBits = (1ull << 2) | (1ull << 3) | (1ull << 5) | (1ull << 7) | (1ull << 11)
+                                    | (1ull << 13) | (1ull << 17) | (1ull << 19) | (1ull << 23) | (1ull << 29)
+                                    | (1ull << 31) | (1ull << 37) | (1ull << 41) | (1ull << 43) | (1ull << 47);
+
+constexpr bool isPrimeNumber(int n) { return n >= 0 && n < 64 && ((PrimeBits >> n) & 1u) != 0; }
 
 constexpr PointColour primeColour(int n) { return isPrimeNumber(n) ? PointColour::Red : PointColour::Green; }
 
