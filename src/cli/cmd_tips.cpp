@@ -4,11 +4,14 @@
 #include "tips/random_generator.h"
 #include "tips/tip_generator.h"
 
-namespace zw::cli {
-namespace {
+namespace zw::cli
+{
+namespace
+{
 
 // The list dialog of the generator is closed with OK.
-class ListClosedWithOk final : public NumberChoiceDialog {
+class ListClosedWithOk final : public NumberChoiceDialog
+{
 public:
     ChoiceResult exec(NumberChoice&) override { return ChoiceResult::Ok; }
 };
@@ -20,7 +23,10 @@ std::vector<int> lockedRows(const QString& text)
         bool ok = false;
         const int row = part.toInt(&ok);
         if (!ok || row < 1 || row > TipRows)
-            throw UsageError{QStringLiteral("--lock %1: rows are whole numbers from 1 to 12, separated by commas").arg(text)};
+            throw UsageError{
+                QStringLiteral(
+                    "--lock %1: rows are whole numbers from 1 to 12, separated by commas")
+                    .arg(text)};
         rows.push_back(row);
     }
     return rows;
@@ -28,8 +34,9 @@ std::vector<int> lockedRows(const QString& text)
 
 int computeTips(CommandContext& ctx, const QStringList& args)
 {
-    const CommandOptions options(args, {QStringLiteral("--seed"), QStringLiteral("--date"), QStringLiteral("--from"),
-                                        QStringLiteral("--count"), QStringLiteral("--lock")});
+    const CommandOptions options(args, {QStringLiteral("--seed"), QStringLiteral("--date"),
+                                        QStringLiteral("--from"), QStringLiteral("--count"),
+                                        QStringLiteral("--lock")});
     // Every argument is checked before anything changes.
     const auto seedText = options.value(QStringLiteral("--seed"));
     if (seedText && !parseLuckyNumber(*seedText))
@@ -46,7 +53,8 @@ int computeTips(CommandContext& ctx, const QStringList& args)
     if (from) session.options.set(QStringLiteral("DateTimePicker2"), toDayCount(*from));
     if (date) session.options.set(QStringLiteral("DateTimePicker1"), toDayCount(*date));
     if (count) session.options.set(QStringLiteral("UpDown8"), *count);
-    for (const int row : locks) session.grid.setLocked(row - 1, true);
+    for (const int row : locks)
+        session.grid.setLocked(row - 1, true);
     ListClosedWithOk ok;
     session.generator.choiceDialog = &ok;
     if (seedText) {
@@ -65,7 +73,8 @@ int computeTips(CommandContext& ctx, const QStringList& args)
             continue;
         }
         QStringList numbers;
-        for (const int n : *tip) numbers << QString::number(n);
+        for (const int n : *tip)
+            numbers << QString::number(n);
         out() << numbers.join(u' ') << '\n';
     }
     out() << session.generator.status() << '\n';
@@ -74,5 +83,6 @@ int computeTips(CommandContext& ctx, const QStringList& args)
 }
 
 } // namespace
-ZW_CLI_COMMAND("tips", "tips [--seed N] [--date DATE] [--from DATE] [--count N] [--lock ROWS]", computeTips);
+ZW_CLI_COMMAND("tips", "tips [--seed N] [--date DATE] [--from DATE] [--count N] [--lock ROWS]",
+               computeTips);
 } // namespace zw::cli

@@ -10,7 +10,8 @@
 using namespace zw;
 using namespace zw::test;
 
-namespace {
+namespace
+{
 
 // Answers the modal dialog with a function of the model.
 struct ScriptedChoice : NumberChoiceDialog {
@@ -42,7 +43,8 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
 
 } // namespace
 
-class TestRandom : public QObject {
+class TestRandom : public QObject
+{
     Q_OBJECT
 private slots:
     void sequenceFromSeedZero()
@@ -59,7 +61,8 @@ private slots:
         QCOMPARE(r.next(0xFFFFFFFFu), 2282259461u);
         r.setSeed(0xFFFFFFFFu);
         QList<quint32> draws;
-        for (int i = 0; i < 5; ++i) draws << r.next(49);
+        for (int i = 0; i < 5; ++i)
+            draws << r.next(49);
         QCOMPARE(draws, (QList<quint32>{47, 9, 25, 6, 42}));
     }
 
@@ -84,11 +87,15 @@ private slots:
         r.next(99999);
         const quint32 afterProposal = r.seed();
         QTest::newRow("number") << std::optional<QString>(QStringLiteral("4711")) << 4711u << false;
-        QTest::newRow("negative") << std::optional<QString>(QStringLiteral("-1")) << 0xFFFFFFFFu << false;
-        QTest::newRow("sign") << std::optional<QString>(QStringLiteral("+99999999")) << 99999999u << false;
+        QTest::newRow("negative") << std::optional<QString>(QStringLiteral("-1")) << 0xFFFFFFFFu
+                                  << false;
+        QTest::newRow("sign") << std::optional<QString>(QStringLiteral("+99999999")) << 99999999u
+                              << false;
         QTest::newRow("cancel takes the proposal") << std::optional<QString>() << 38534u << false;
-        QTest::newRow("letters") << std::optional<QString>(QStringLiteral("abc")) << afterProposal << true;
-        QTest::newRow("beyond 32 bits") << std::optional<QString>(QStringLiteral("2147483648")) << afterProposal << true;
+        QTest::newRow("letters") << std::optional<QString>(QStringLiteral("abc")) << afterProposal
+                                 << true;
+        QTest::newRow("beyond 32 bits")
+            << std::optional<QString>(QStringLiteral("2147483648")) << afterProposal << true;
         QTest::newRow("empty") << std::optional<QString>(QString()) << afterProposal << true;
     }
     void luckyNumber()
@@ -102,9 +109,12 @@ private slots:
         askLuckyNumber(home.session);
         QCOMPARE(home.session.random.seed(), seed);
         QCOMPARE(home.dialogs.asked.first(),
-                 QStringLiteral("Ihre Glückszahl (1-99999999)?|Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!|38534"));
+                 QStringLiteral("Ihre Glückszahl (1-99999999)?|Geben Sie Ihre Glückszahl für den "
+                                "Zufallsgenerator ein!|38534"));
         QCOMPARE(home.dialogs.asked.size(), error ? 2 : 1);
-        if (error) QCOMPARE(home.dialogs.asked.last(), QStringLiteral("|Fehler bei Eingabe der Zufallszahl"));
+        if (error)
+            QCOMPARE(home.dialogs.asked.last(),
+                     QStringLiteral("|Fehler bei Eingabe der Zufallszahl"));
     }
 
     void clickRule_data()
@@ -114,13 +124,20 @@ private slots:
         QTest::addColumn<QString>("action"); // "left" click or "right" release
         QTest::addColumn<bool>("checkedAfter");
         QTest::addColumn<QString>("weightAfter");
-        QTest::newRow("check adds one") << false << "0" << "left" << true << "1";
-        QTest::newRow("check with empty weight unchecks again") << false << "" << "left" << false << "0";
-        QTest::newRow("uncheck keeps the weight") << true << "3" << "left" << false << "3";
-        QTest::newRow("uncheck turns an empty weight into 0") << true << "" << "left" << false << "0";
-        QTest::newRow("right release takes one away") << true << "3" << "right" << true << "2";
-        QTest::newRow("right release at 1 unchecks") << true << "1" << "right" << false << "0";
-        QTest::newRow("right release over unchecked box") << false << "2" << "right" << false << "2";
+        QTest::newRow("check adds one") << false << "0"
+                                        << "left" << true << "1";
+        QTest::newRow("check with empty weight unchecks again") << false << ""
+                                                                << "left" << false << "0";
+        QTest::newRow("uncheck keeps the weight") << true << "3"
+                                                  << "left" << false << "3";
+        QTest::newRow("uncheck turns an empty weight into 0") << true << ""
+                                                              << "left" << false << "0";
+        QTest::newRow("right release takes one away") << true << "3"
+                                                      << "right" << true << "2";
+        QTest::newRow("right release at 1 unchecks") << true << "1"
+                                                     << "right" << false << "0";
+        QTest::newRow("right release over unchecked box") << false << "2"
+                                                          << "right" << false << "2";
     }
     void clickRule()
     {
@@ -141,7 +158,9 @@ private slots:
         }
         QCOMPARE(d.checked(5), checkedAfter);
         QCOMPARE(d.weight(5), weightAfter);
-        QCOMPARE(d.status(), QStringLiteral("Die Zahl 5 geht mit der Gewichtung %1 in die Berechnung ein").arg(weightAfter));
+        QCOMPARE(d.status(),
+                 QStringLiteral("Die Zahl 5 geht mit der Gewichtung %1 in die Berechnung ein")
+                     .arg(weightAfter));
     }
 
     void numberListRoundTrip()
@@ -156,7 +175,8 @@ private slots:
         design.setWeight(3, QStringLiteral("2"));
         design.saveList(path);
         QByteArray expected;
-        for (int n = 1; n <= 49; ++n) expected += (n == 3 ? "2" : n == 7 ? "1" : "") + QByteArray("\r\n");
+        for (int n = 1; n <= 49; ++n)
+            expected += (n == 3 ? "2" : n == 7 ? "1" : "") + QByteArray("\r\n");
         QCOMPARE(readBytes(path), expected);
         QCOMPARE(design.weight(7), QStringLiteral("1")); // saving gave the empty weight its 1
 
@@ -167,7 +187,8 @@ private slots:
         QCOMPARE(loaded.weight(7), QStringLiteral("1"));
         QCOMPARE(loaded.weight(1), QStringLiteral("1"));
         QCOMPARE(loaded.weight(49), QStringLiteral("1"));
-        QCOMPARE(NumberChoice::proposedListName(QDate(2024, 5, 20)), QStringLiteral("20240520.vlw"));
+        QCOMPARE(NumberChoice::proposedListName(QDate(2024, 5, 20)),
+                 QStringLiteral("20240520.vlw"));
     }
 
     void numberListRejectsBadLines_data()
@@ -184,7 +205,8 @@ private slots:
         QFETCH(QByteArray, line);
         QTemporaryDir dir;
         QByteArray text;
-        for (int n = 1; n <= 49; ++n) text += (n == 12 ? line : n == 2 ? QByteArray("4") : QByteArray()) + "\n";
+        for (int n = 1; n <= 49; ++n)
+            text += (n == 12 ? line : n == 2 ? QByteArray("4") : QByteArray()) + "\n";
         const QString path = writeFile(dir, text);
         RandomGenerator r;
         NumberChoice d(r);
@@ -208,7 +230,8 @@ private slots:
         QCOMPARE(checkedNumbers(d), (QList<int>{1, 3}));
         QCOMPARE(d.weight(3), QStringLiteral("9"));
         QVERIFY_THROWS_EXCEPTION(Error, d.loadList(dir.filePath(QStringLiteral("none.vlw"))));
-        QVERIFY_THROWS_EXCEPTION(Error, d.saveList(dir.filePath(QStringLiteral("no/such/folder/x.vlw"))));
+        QVERIFY_THROWS_EXCEPTION(Error,
+                                 d.saveList(dir.filePath(QStringLiteral("no/such/folder/x.vlw"))));
     }
 
     void animationFreezesOneNumberPerPress()
@@ -227,9 +250,12 @@ private slots:
                 QCOMPARE(d.zufallCaption(), QStringLiteral("%1 Stopp").arg(press));
                 const QList<int> shown = checkedNumbers(d);
                 QCOMPARE(shown.size(), 6); // never a number twice
-                for (int i = 1; i <= 6; ++i) QVERIFY(shown.contains(d.Tippreihe[std::size_t(i)]));
-                for (int i = 0; i < frozen.size(); ++i) QCOMPARE(d.Tippreihe[std::size_t(i + 1)], frozen[i]);
-                for (const int n : shown) QCOMPARE(d.colour(n), BoxColour::Yellow);
+                for (int i = 1; i <= 6; ++i)
+                    QVERIFY(shown.contains(d.Tippreihe[std::size_t(i)]));
+                for (int i = 0; i < frozen.size(); ++i)
+                    QCOMPARE(d.Tippreihe[std::size_t(i + 1)], frozen[i]);
+                for (const int n : shown)
+                    QCOMPARE(d.colour(n), BoxColour::Yellow);
             }
             frozen << d.Tippreihe[std::size_t(press)];
             d.BitBtn4Click();
@@ -245,7 +271,8 @@ private slots:
         NumberChoice e(again);
         e.BitBtn4Click();
         for (int press = 1; press <= 6; ++press) {
-            for (int tick = 0; tick < 3; ++tick) e.Timer1Timer();
+            for (int tick = 0; tick < 3; ++tick)
+                e.Timer1Timer();
             e.BitBtn4Click();
         }
         QCOMPARE(checkedNumbers(e), checkedNumbers(d));
@@ -253,24 +280,26 @@ private slots:
 
     void rowEdit_data()
     {
-        QTest::addColumn<QStringList>("row");       // row 7 before
+        QTest::addColumn<QStringList>("row");        // row 7 before
         QTest::addColumn<QList<int>>("preselected"); // boxes checked when the dialog opens
         QTest::addColumn<QList<int>>("chosen");      // boxes checked when it closes
         QTest::addColumn<int>("result");
         QTest::addColumn<QStringList>("after");
         const QStringList full{"1", "2", "3", "4", "5", "6"};
-        QTest::newRow("eight checked: the lowest six") << full << QList<int>{1, 2, 3, 4, 5, 6}
-                                                       << QList<int>{2, 9, 11, 30, 31, 40, 41, 49} << int(ChoiceResult::Ok)
-                                                       << QStringList{"2", "9", "11", "30", "31", "40"};
-        QTest::newRow("two checked keep the rest") << full << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{10, 20}
-                                                   << int(ChoiceResult::Ok) << QStringList{"10", "20", "3", "4", "5", "6"};
-        QTest::newRow("empty row opens empty") << QStringList{} << QList<int>{} << QList<int>{5} << int(ChoiceResult::Ok)
-                                               << QStringList{"5", "", "", "", "", ""};
-        QTest::newRow("preselection stops at an empty field") << QStringList{"8", "", "9"} << QList<int>{8}
-                                                               << QList<int>{} << int(ChoiceResult::Ok)
-                                                               << QStringList{"8", "", "9", "", "", ""};
-        QTest::newRow("abort changes nothing") << full << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{7}
-                                               << int(ChoiceResult::Abort) << full;
+        QTest::newRow("eight checked: the lowest six")
+            << full << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{2, 9, 11, 30, 31, 40, 41, 49}
+            << int(ChoiceResult::Ok) << QStringList{"2", "9", "11", "30", "31", "40"};
+        QTest::newRow("two checked keep the rest")
+            << full << QList<int>{1, 2, 3, 4, 5, 6} << QList<int>{10, 20} << int(ChoiceResult::Ok)
+            << QStringList{"10", "20", "3", "4", "5", "6"};
+        QTest::newRow("empty row opens empty")
+            << QStringList{} << QList<int>{} << QList<int>{5} << int(ChoiceResult::Ok)
+            << QStringList{"5", "", "", "", "", ""};
+        QTest::newRow("preselection stops at an empty field")
+            << QStringList{"8", "", "9"} << QList<int>{8} << QList<int>{} << int(ChoiceResult::Ok)
+            << QStringList{"8", "", "9", "", "", ""};
+        QTest::newRow("abort changes nothing") << full << QList<int>{1, 2, 3, 4, 5, 6}
+                                               << QList<int>{7} << int(ChoiceResult::Abort) << full;
     }
     void rowEdit()
     {
@@ -290,11 +319,15 @@ private slots:
                 QVERIFY(d.zufallVisible);
                 QCOMPARE(d.MaxTipp, 6);
                 QCOMPARE(checkedNumbers(d), preselected);
-                for (const int n : preselected) QCOMPARE(d.colour(n), BoxColour::Yellow);
-                for (const int n : preselected) QCOMPARE(d.weight(n), QStringLiteral("1"));
+                for (const int n : preselected)
+                    QCOMPARE(d.colour(n), BoxColour::Yellow);
+                for (const int n : preselected)
+                    QCOMPARE(d.weight(n), QStringLiteral("1"));
             }();
-            for (int n = 1; n <= 49; ++n) d.setChecked(n, false);
-            for (const int n : chosen) d.click(n);
+            for (int n = 1; n <= 49; ++n)
+                d.setChecked(n, false);
+            for (const int n : chosen)
+                d.click(n);
             return ChoiceResult(result);
         };
         editTipRow(home.session, 7);
@@ -304,7 +337,8 @@ private slots:
         QVERIFY(d.rechnenVisible);
         QVERIFY(!d.zufallVisible);
         QCOMPARE(d.caption, QStringLiteral("Zahlen für Berechnung wählen"));
-        for (int n = 1; n <= 49; ++n) QCOMPARE(d.colour(n), BoxColour::Normal);
+        for (int n = 1; n <= 49; ++n)
+            QCOMPARE(d.colour(n), BoxColour::Normal);
     }
 };
 

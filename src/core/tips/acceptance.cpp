@@ -2,7 +2,8 @@
 #include "app/session.h"
 #include "tips/draw_scans.h"
 
-namespace zw {
+namespace zw
+{
 
 GeneratorOptionIndex::GeneratorOptionIndex(const Options& o)
 {
@@ -41,8 +42,14 @@ GeneratorOptionIndex::GeneratorOptionIndex(const Options& o)
 
 AcceptanceTests::AcceptanceTests(Session& session) : index(session.options), s_(session) {}
 
-bool AcceptanceTests::on(int i) const { return s_.options.value(i).toBool(); }
-int AcceptanceTests::value(int i) const { return s_.options.value(i).toInt(); }
+bool AcceptanceTests::on(int i) const
+{
+    return s_.options.value(i).toBool();
+}
+int AcceptanceTests::value(int i) const
+{
+    return s_.options.value(i).toInt();
+}
 
 // Against every tip placed so far (rows left empty overlap 0). With CheckBox27
 // each overlap must lie within the limits; otherwise the limits apply to the
@@ -54,7 +61,8 @@ bool AcceptanceTests::otherTips(const Tip& c) const
         const int o = overlap(c, placed[std::size_t(i)]);
         largest = std::max(largest, o);
         smallest = std::min(smallest, o);
-        if (on(index.eachTip) && (o > value(index.maxOverlap) || o < value(index.minOverlap))) return false;
+        if (on(index.eachTip) && (o > value(index.maxOverlap) || o < value(index.minOverlap)))
+            return false;
     }
     if (on(index.maxOverlapOn) && smallest > value(index.maxOverlap)) return false;
     if (on(index.minOverlapOn) && largest < value(index.minOverlap)) return false;
@@ -65,7 +73,8 @@ int AcceptanceTests::drawOverlap(const Tip& c, const DrawValues& d, bool bonus) 
 {
     int n = 0;
     for (const int x : c)
-        for (std::size_t k = 0; k < (bonus ? 7u : 6u); ++k) n += x == d[k];
+        for (std::size_t k = 0; k < (bonus ? 7u : 6u); ++k)
+            n += x == d[k];
     return n;
 }
 
@@ -86,24 +95,34 @@ bool AcceptanceTests::accept(int row, const Tip& c, int sum)
 
     const bool bonus = on(index.bonus);
     const int lastLimit = value(index.lastLimit);
-    if (on(index.lastOn) && 0 < lastLimit && lastLimit < drawOverlap(c, draws.last, bonus)) return false;
+    if (on(index.lastOn) && 0 < lastLimit && lastLimit < drawOverlap(c, draws.last, bonus))
+        return false;
     const int secondLimit = value(index.secondLastLimit);
-    if (on(index.secondLastOn) && secondLimit > 0 && drawOverlap(c, draws.secondLast, bonus) > secondLimit) return false;
+    if (on(index.secondLastOn) && secondLimit > 0 &&
+        drawOverlap(c, draws.secondLast, bonus) > secondLimit)
+        return false;
     const int thirdLimit = value(index.thirdLastLimit);
-    if (on(index.thirdLastOn) && thirdLimit > 0 && drawOverlap(c, draws.thirdLast, bonus) > thirdLimit) return false;
+    if (on(index.thirdLastOn) && thirdLimit > 0 &&
+        drawOverlap(c, draws.thirdLast, bonus) > thirdLimit)
+        return false;
 
     int even = 0;
-    for (const int x : c) even += x % 2 == 0;
+    for (const int x : c)
+        even += x % 2 == 0;
     if (on(index.evenOn) && even < value(index.evenMin)) return false;
     if (on(index.oddOn) && 6 - even < value(index.oddMin)) return false;
 
     if (!on(index.recentOn)) return true;
     const int mitZusatz = bonus ? 7 : 6;
-    if (!dreierodervierer(s_, c, mitZusatz, value(index.recentHits), value(index.recentDraws))) return false;
-    if (on(index.recent2On) && !dreierodervierer(s_, c, mitZusatz, value(index.recent2Hits), value(index.recent2Draws)))
+    if (!dreierodervierer(s_, c, mitZusatz, value(index.recentHits), value(index.recentDraws)))
+        return false;
+    if (on(index.recent2On) &&
+        !dreierodervierer(s_, c, mitZusatz, value(index.recent2Hits), value(index.recent2Draws)))
         return false;
     if (on(index.databaseOn) && !Secheroderfuenfer(s_, c)) return false;
-    if (on(index.primesOn) && primzahlen(c[0], c[1], c[2], c[3], c[4], c[5]) < value(index.primesMin)) return false;
+    if (on(index.primesOn) &&
+        primzahlen(c[0], c[1], c[2], c[3], c[4], c[5]) < value(index.primesMin))
+        return false;
     return true;
 }
 

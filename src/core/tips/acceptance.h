@@ -9,41 +9,43 @@
 
 #include <array>
 
-namespace zw {
+namespace zw
+{
 
 class Options;
 class Session;
 
 struct GeneratorOptionIndex {
     explicit GeneratorOptionIndex(const Options& options);
-    int maxOverlapOn, maxOverlap;      // CheckBox3, UpDown3
-    int minOverlapOn, minOverlap;      // CheckBox24, UpDown9
-    int eachTip;                       // CheckBox27
-    int pairRule, noTriples;           // CheckBox8, CheckBox18
-    int sumFrom, sumTo;                // UpDown1, UpDown2
-    int bonus;                         // CheckBox35
-    int lastOn, lastLimit;             // CheckBox4, UpDown4
-    int secondLastOn, secondLastLimit; // CheckBox5, UpDown5
-    int thirdLastOn, thirdLastLimit;   // CheckBox23, UpDown11
-    int evenOn, evenMin;               // CheckBox25, UpDown15
-    int oddOn, oddMin;                 // CheckBox26, UpDown16
-    int recentOn, recentHits, recentDraws;     // CheckBox28, UpDown17, UpDown18
-    int recent2On, recent2Hits, recent2Draws;  // CheckBox34, UpDown20, UpDown21
-    int databaseOn, databaseHits;      // CheckBox9, UpDown6
-    int primesOn, primesMin;           // CheckBox22, UpDown10
+    int maxOverlapOn, maxOverlap;             // CheckBox3, UpDown3
+    int minOverlapOn, minOverlap;             // CheckBox24, UpDown9
+    int eachTip;                              // CheckBox27
+    int pairRule, noTriples;                  // CheckBox8, CheckBox18
+    int sumFrom, sumTo;                       // UpDown1, UpDown2
+    int bonus;                                // CheckBox35
+    int lastOn, lastLimit;                    // CheckBox4, UpDown4
+    int secondLastOn, secondLastLimit;        // CheckBox5, UpDown5
+    int thirdLastOn, thirdLastLimit;          // CheckBox23, UpDown11
+    int evenOn, evenMin;                      // CheckBox25, UpDown15
+    int oddOn, oddMin;                        // CheckBox26, UpDown16
+    int recentOn, recentHits, recentDraws;    // CheckBox28, UpDown17, UpDown18
+    int recent2On, recent2Hits, recent2Draws; // CheckBox34, UpDown20, UpDown21
+    int databaseOn, databaseHits;             // CheckBox9, UpDown6
+    int primesOn, primesMin;                  // CheckBox22, UpDown10
 };
 
 // How many value pairs of the two are equal (a number held twice counts twice).
-template <class A, class B>
-int overlap(const A& a, const B& b)
+template <class A, class B> int overlap(const A& a, const B& b)
 {
     int n = 0;
     for (const int x : a)
-        for (const int y : b) n += x == y;
+        for (const int y : b)
+            n += x == y;
     return n;
 }
 
-class AcceptanceTests {
+class AcceptanceTests
+{
 public:
     explicit AcceptanceTests(Session& session);
 

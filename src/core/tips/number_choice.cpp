@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace zw {
+namespace zw
+{
 
-namespace {
+namespace
+{
 
 const QString Zero = QStringLiteral("0");
 
@@ -24,7 +26,10 @@ bool isDigits(const QString& text)
 
 } // namespace
 
-NumberChoice::NumberChoice(RandomGenerator& random, QObject* parent) : QObject(parent), random_(random) {}
+NumberChoice::NumberChoice(RandomGenerator& random, QObject* parent)
+    : QObject(parent), random_(random)
+{
+}
 
 int NumberChoice::weightValue(int n) const
 {
@@ -60,7 +65,8 @@ void NumberChoice::setColour(int n, BoxColour colour)
 
 void NumberChoice::setAllColours(BoxColour colour)
 {
-    for (int n = 1; n <= Numbers; ++n) setColour(n, colour);
+    for (int n = 1; n <= Numbers; ++n)
+        setColour(n, colour);
 }
 
 void NumberChoice::click(int n)
@@ -77,11 +83,16 @@ void NumberChoice::mouseRelease(int n, bool rightButton)
     if (rightButton) clickRule(n);
 }
 
-void NumberChoice::mouseMove(int n) { setStatus(weightText(n, weight(n))); }
+void NumberChoice::mouseMove(int n)
+{
+    setStatus(weightText(n, weight(n)));
+}
 
 QString NumberChoice::weightText(int n, const QString& weight)
 {
-    return QStringLiteral("Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein").arg(n).arg(weight);
+    return QStringLiteral("Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein")
+        .arg(n)
+        .arg(weight);
 }
 
 // A checked box gains (or, after a right-button release, loses) one; a weight
@@ -189,14 +200,16 @@ void NumberChoice::saveList(const QString& path)
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2").arg(path, file.errorString()));
+        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                        .arg(path, file.errorString()));
 }
 
 void NumberChoice::loadList(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2").arg(path, file.errorString()));
+        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2")
+                        .arg(path, file.errorString()));
     std::array<QString, Numbers> lines;
     for (auto& line : lines) {
         if (file.atEnd()) break;
@@ -210,7 +223,8 @@ void NumberChoice::loadList(const QString& path)
         const QString& line = lines[std::size_t(n - 1)];
         if (line.isEmpty()) continue;
         if (!isDigits(line) || line.size() > 5)
-            throw Error(QStringLiteral("Zeile %1 der Werteliste \"%2\" ist keine Gewichtung (ganze Zahl von 0 bis %3): \"%4\"")
+            throw Error(QStringLiteral("Zeile %1 der Werteliste \"%2\" ist keine Gewichtung (ganze "
+                                       "Zahl von 0 bis %3): \"%4\"")
                             .arg(n)
                             .arg(path)
                             .arg(MaxListWeight)
@@ -274,14 +288,16 @@ void TippEdit(Session& session, int Anfang, int Ende)
 void editTipRow(Session& session, int row)
 {
     const TipRow& r = tipRows().at(std::size_t(row - 1));
-    session.generator.numberChoice().caption = QStringLiteral("%1. ").arg(row) + session.messages.text(24);
+    session.generator.numberChoice().caption =
+        QStringLiteral("%1. ").arg(row) + session.messages.text(24);
     TippEdit(session, r.firstField, r.lastField());
 }
 
 void saveNumberList(Session& session, NumberChoice& dialog)
 {
     if (!session.dialogs) return;
-    const QString path = session.dialogs->saveFileName(QStringLiteral("Werteliste (*.vlw)"), QStringLiteral("vlw"));
+    const QString path =
+        session.dialogs->saveFileName(QStringLiteral("Werteliste (*.vlw)"), QStringLiteral("vlw"));
     if (path.isEmpty()) return;
     try {
         dialog.saveList(path);
@@ -293,7 +309,8 @@ void saveNumberList(Session& session, NumberChoice& dialog)
 void loadNumberList(Session& session, NumberChoice& dialog)
 {
     if (!session.dialogs) return;
-    const QString path = session.dialogs->openFileName(QStringLiteral("Werteliste (*.vlw)"), QStringLiteral("vlw"));
+    const QString path =
+        session.dialogs->openFileName(QStringLiteral("Werteliste (*.vlw)"), QStringLiteral("vlw"));
     if (path.isEmpty()) return;
     try {
         dialog.loadList(path);

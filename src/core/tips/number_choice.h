@@ -11,7 +11,8 @@
 
 class QDate;
 
-namespace zw {
+namespace zw
+{
 
 class RandomGenerator;
 class Session;
@@ -22,7 +23,8 @@ enum class BoxColour { Normal, Yellow }; // Normal: the tooltip background
 // (Abort), or the window's close button and anything else (Cancel).
 enum class ChoiceResult { Ok, Retry, Abort, Cancel };
 
-class NumberChoice : public QObject {
+class NumberChoice : public QObject
+{
     Q_OBJECT
 public:
     static constexpr int Numbers = 49;
@@ -75,7 +77,7 @@ public:
     void FormClose();
     bool timerRunning() const { return timer_; }
     const QString& zufallCaption() const { return zufallCaption_; }
-    int Losgeht = 1;                    // first position still rolling
+    int Losgeht = 1;                         // first position still rolling
     std::array<int, MaxRow + 1> Tippreihe{}; // positions 1..26
 
     // Number lists ("vlw"): 49 lines, line n the weight of a checked number n or
@@ -119,7 +121,8 @@ private:
 
 // The modal dialog as the window shows it; tests and the command line answer
 // from a script.
-class NumberChoiceDialog {
+class NumberChoiceDialog
+{
 public:
     virtual ~NumberChoiceDialog() = default;
     virtual ChoiceResult exec(NumberChoice& dialog) = 0;

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-namespace zw {
+namespace zw
+{
 
 void NumberPool::removeBelow(int limit)
 {
@@ -42,7 +43,10 @@ int NumberPool::distinctNumbers() const
     return n;
 }
 
-int NumberPool::count(int number) const { return int(std::count(entries_.begin(), entries_.end(), number)); }
+int NumberPool::count(int number) const
+{
+    return int(std::count(entries_.begin(), entries_.end(), number));
+}
 
 int roundHalfEven(std::int64_t numerator, std::int64_t denominator)
 {
@@ -80,7 +84,8 @@ Band rareNumberBand(int Min, int Max, int P, int share)
     return {Min, roundHalfEven(std::int64_t(Min) * share + R * P, share)};
 }
 
-namespace {
+namespace
+{
 
 // Runs of 2, 3 or 4 consecutive numbers and the statistic behind them.
 struct GroupSource {
@@ -91,7 +96,8 @@ struct GroupSource {
     void (*statistic)(Session&);
 };
 
-class Builder {
+class Builder
+{
 public:
     Builder(Session& session, PoolProgress* progress) : s_(session), progress_(progress) {}
 
@@ -109,7 +115,11 @@ public:
     void passStatus(const Band& band, const char* maxLabel = "  Max: ")
     {
         if (progress_)
-            progress_->status(QStringLiteral("Min: %1%2%3  %4").arg(band.lower).arg(QLatin1String(maxLabel)).arg(band.upper).arg(pool.size()));
+            progress_->status(QStringLiteral("Min: %1%2%3  %4")
+                                  .arg(band.lower)
+                                  .arg(QLatin1String(maxLabel))
+                                  .arg(band.upper)
+                                  .arg(pool.size()));
     }
 
     int axisMin() const { return s_.chart.axisMinimum(); }
@@ -121,9 +131,11 @@ public:
         const ChartData& chart = s_.chart;
         for (int k = 0; k <= chart.pointCount() - length; ++k) {
             const int v = chart.value(k);
-            const bool inBand = rare ? (0 < v && v <= band.upper) : (band.lower < v && v <= band.upper);
+            const bool inBand =
+                rare ? (0 < v && v <= band.upper) : (band.lower < v && v <= band.upper);
             if (!inBand) continue;
-            for (int i = 1; i <= length; ++i) pool.append(k + i);
+            for (int i = 1; i <= length; ++i)
+                pool.append(k + i);
         }
     }
 
@@ -169,7 +181,8 @@ public:
 
     void neighbours(const DrawValues& last)
     {
-        if (progress_) progress_->status(s_.messages.text(17) + QLatin1Char(' ') + s_.messages.text(22));
+        if (progress_)
+            progress_->status(s_.messages.text(17) + QLatin1Char(' ') + s_.messages.text(22));
         for (const int z : last) {
             if (z > 1) pool.append(z - 1, 4);
             if (z < 49) pool.append(z + 1, 4);
@@ -179,7 +192,9 @@ public:
     // With the limit 0 the draw's six numbers and bonus never enter a tip.
     void excludeDraw(const char* box, const char* spinner, const DrawValues& draw)
     {
-        if (spin(spinner) == 0 && this->box(box)) pool.removeEqual(std::array<int, 7>{draw[0], draw[1], draw[2], draw[3], draw[4], draw[5], draw[6]});
+        if (spin(spinner) == 0 && this->box(box))
+            pool.removeEqual(
+                std::array<int, 7>{draw[0], draw[1], draw[2], draw[3], draw[4], draw[5], draw[6]});
     }
 
     NumberPool pool;
@@ -215,7 +230,8 @@ NumberPool buildNumberPool(Session& session, const LastDraws& draws, PoolProgres
 
     if (!b.box("CheckBox15")) {
         b.pool.append(0); // the free position; compaction fills it
-        for (int n = 1; n <= 49; ++n) b.pool.append(n);
+        for (int n = 1; n <= 49; ++n)
+            b.pool.append(n);
         b.pool.append(1);
     }
     b.excludeDraw("CheckBox4", "UpDown4", draws.last);
@@ -223,7 +239,8 @@ NumberPool buildNumberPool(Session& session, const LastDraws& draws, PoolProgres
     b.excludeDraw("CheckBox23", "UpDown11", draws.thirdLast);
     if (b.box("CheckBox29")) b.pool.removeBelow(13);
     if (b.box("CheckBox30"))
-        for (int z = 1; z <= 31; ++z) b.pool.removeFirstOf(z);
+        for (int z = 1; z <= 31; ++z)
+            b.pool.removeFirstOf(z);
     b.pool.compact();
     return std::move(b.pool);
 }

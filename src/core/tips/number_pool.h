@@ -8,7 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-namespace zw {
+namespace zw
+{
 
 class NumberChoice;
 class Session;
@@ -20,7 +21,8 @@ struct LastDraws {
     DrawValues last{}, secondLast{}, thirdLast{};
 };
 
-class NumberPool {
+class NumberPool
+{
 public:
     // Entries at positions 0 .. end(); 0 means no number (only while building,
     // and at position 0 after a rebuild from the dialog).
@@ -33,16 +35,18 @@ public:
     void clear() { entries_.clear(); }
     // Appends at end() + 1; the pool grows past 501 entries when asked to, so
     // no source loses entries to another.
-    void append(int number, int times = 1) { entries_.insert(entries_.end(), std::size_t(times), number); }
+    void append(int number, int times = 1)
+    {
+        entries_.insert(entries_.end(), std::size_t(times), number);
+    }
     // Every entry equal to one of `values` becomes 0.
-    template <class Values>
-    void removeEqual(const Values& values)
+    template <class Values> void removeEqual(const Values& values)
     {
         for (int& e : entries_)
             for (const int v : values)
                 if (e == v && e != 0) e = 0;
     }
-    void removeBelow(int limit);   // every entry below `limit` becomes 0
+    void removeBelow(int limit);    // every entry below `limit` becomes 0
     void removeFirstOf(int number); // the entry at the lowest position equal to `number` becomes 0
     // Closes the gaps: scanning upwards, a 0 takes the last entry and the pool
     // shortens, again while the entry moved in is 0.
@@ -71,12 +75,14 @@ Band frequentGroupBand(int Min, int Max); // round(Max - 0.3 R) .. round(Max), c
 Band rareGroupBand(int Min, int Max);     // 0 .. round(Min + 0.3 R), counts above 0
 // The percentage bands of the number statistics, P percent of R, halved for
 // the second pass (share 100 or 200).
-Band frequentNumberBand(int Min, int Max, int P, int share); // round(Max - R P / share) .. round(Max)
-Band rareNumberBand(int Min, int Max, int P, int share);     // round(Min) .. round(Min + R P / share)
+Band frequentNumberBand(int Min, int Max, int P,
+                        int share);                      // round(Max - R P / share) .. round(Max)
+Band rareNumberBand(int Min, int Max, int P, int share); // round(Min) .. round(Min + R P / share)
 
 // Status texts and page switches while the pool is built (the generator's
 // state forwards them to the window).
-class PoolProgress {
+class PoolProgress
+{
 public:
     virtual ~PoolProgress() = default;
     virtual void status(const QString& text) = 0;

@@ -4,7 +4,8 @@
 
 #include <optional>
 
-namespace zw {
+namespace zw
+{
 
 void RandomGenerator::seedFromClock(const Clock& clock)
 {
@@ -33,9 +34,11 @@ void askLuckyNumber(Session& session)
     QString answer = proposal;
     if (session.dialogs) {
         const QString title = session.messages.text(30) + QStringLiteral(" (1-99999999)?");
-        answer = session.dialogs->inputBox(title, session.messages.text(31), proposal).value_or(proposal);
+        answer = session.dialogs->inputBox(title, session.messages.text(31), proposal)
+                     .value_or(proposal);
     }
-    if (!applyLuckyNumber(session, answer) && session.dialogs) session.dialogs->showMessage(session.messages.text(34));
+    if (!applyLuckyNumber(session, answer) && session.dialogs)
+        session.dialogs->showMessage(session.messages.text(34));
 }
 
 } // namespace zw

@@ -10,7 +10,8 @@
 #include <algorithm>
 #include <numeric>
 
-namespace zw {
+namespace zw
+{
 
 GeneratorState::GeneratorState(RandomGenerator& random, QObject* parent)
     : QObject(parent), random_(random), choice_(std::make_unique<NumberChoice>(random))
@@ -50,15 +51,20 @@ QString candidateStatusText(const QString& tippWord, int row, const Tip& t, int 
 {
     const char* label = row == 3 ? "    QS: " : (row == 2 || row == 4) ? "   QS: " : "  QS: ";
     return QStringLiteral("%1.%2:  %3 %4  %5  %6  %7  %8%9%10")
-        .arg(QString::number(row), tippWord, QString::number(t[0]), QString::number(t[1]), QString::number(t[2]),
-             QString::number(t[3]), QString::number(t[4]), QString::number(t[5]), QLatin1String(label))
+        .arg(QString::number(row), tippWord, QString::number(t[0]), QString::number(t[1]),
+             QString::number(t[2]), QString::number(t[3]), QString::number(t[4]),
+             QString::number(t[5]), QLatin1String(label))
         .arg(sum);
 }
 
 // One run of the generator, from the click to the tip check at its end.
-class TipRun : private PoolProgress {
+class TipRun : private PoolProgress
+{
 public:
-    explicit TipRun(Session& session) : s_(session), g_(session.generator), o_(session.options), tests_(session) {}
+    explicit TipRun(Session& session)
+        : s_(session), g_(session.generator), o_(session.options), tests_(session)
+    {
+    }
 
     RunSummary execute();
 
@@ -176,7 +182,8 @@ bool TipRun::listStep()
         NumberChoice& dialog = g_.replaceNumberChoice();
         showPoolInDialog(pool_, dialog);
         g_.setBusyCursor(false);
-        const ChoiceResult result = g_.choiceDialog ? g_.choiceDialog->exec(dialog) : ChoiceResult::Ok;
+        const ChoiceResult result =
+            g_.choiceDialog ? g_.choiceDialog->exec(dialog) : ChoiceResult::Ok;
         dialog.FormClose();
         if (result == ChoiceResult::Retry)
             pool_ = poolFromDialog(dialog);
@@ -205,16 +212,20 @@ void TipRun::rows()
         if (s_.grid.locked(row)) {
             const auto tip = s_.grid.tip(row);
             if (!tip)
-                throw Error(QStringLiteral("Der gesperrte Tipp %1 ist unvollständig: jedes seiner sechs Felder braucht eine Zahl von 1 bis 49.").arg(r));
+                throw Error(QStringLiteral("Der gesperrte Tipp %1 ist unvollständig: jedes seiner "
+                                           "sechs Felder braucht eine Zahl von 1 bis 49.")
+                                .arg(r));
             candidate_ = *tip;
         } else {
-            const bool skip = poolUnusable_
-                || (r >= 2 && (attempts_ >= s_.state.LaufMax || o_.value(tipCount).toInt() <= r - 1));
+            const bool skip =
+                poolUnusable_ ||
+                (r >= 2 && (attempts_ >= s_.state.LaufMax || o_.value(tipCount).toInt() <= r - 1));
             if (!skip) search(r);
             if (attempts_ >= s_.state.LaufMax) candidate_.fill(0);
             std::sort(candidate_.begin(), candidate_.end());
             const int sum = std::accumulate(candidate_.begin(), candidate_.end(), 0);
-            s_.grid.setLabels(row, s_.grid.hitsLabel(row), s_.grid.hitsRed(row), QString::number(sum));
+            s_.grid.setLabels(row, s_.grid.hitsLabel(row), s_.grid.hitsRed(row),
+                              QString::number(sum));
         }
         store(r);
     }
@@ -267,7 +278,8 @@ void TipRun::drawCandidate()
         const int v = pool_.at(int(s_.random.next(range)));
         const auto pos = std::size_t(drawPosition_ - 1);
         bool taken = v == 0;
-        for (std::size_t k = 0; k < pos && !taken; ++k) taken = candidate_[k] == v;
+        for (std::size_t k = 0; k < pos && !taken; ++k)
+            taken = candidate_[k] == v;
         if (taken) continue;
         candidate_[pos] = v;
         ++drawPosition_;
@@ -278,7 +290,8 @@ void TipRun::store(int r)
 {
     const int row = r - 1;
     emit g_.tipPageRequested();
-    for (int p = 0; p < TipPositions; ++p) s_.grid.setField(row, p, QString::number(candidate_[std::size_t(p)]));
+    for (int p = 0; p < TipPositions; ++p)
+        s_.grid.setField(row, p, QString::number(candidate_[std::size_t(p)]));
     tests_.placedRows = r;
     tests_.placed[std::size_t(row)] = candidate_;
     candidate_.fill(0);

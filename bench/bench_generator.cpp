@@ -1,0 +1,113 @@
+// The tip generator on the public draw history: a run of twelve tips with the
+// design values, and the worst case in which every attempt reaches the three
+// database scans and the whole budget of 50,000 attempts is used up.
+#include "app/clock.h"
+#include "app/session.h"
+#include "bench_support.h"
+#include "tips/tip_generator.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+namespace
+{
+
+std::vector<zw::TZiehung> historyDraws()
+{
+    QString path = qEnvironmentVariable("ZIEHWERK_SHARED_DIR");
+    path = path.isEmpty() ? QStringLiteral(ZIEHWERK_HISTORY_CSV)
+                          : path + QStringLiteral("/data/lotto649-history.csv");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::printf("history not found (%s): synthetic draws\n", qPrintable(path));
+        return zw::bench::syntheticDraws(4453);
+    }
+    std::vector<zw::TZiehung> draws;
+    QTextStream in(&f);
+    in.readLine();
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(u',');
+        if (c.size() < 8) continue;
+        zw::TZiehung d;
+        d.Datum = zw::toDayCount(QDate::fromString(c[0], Qt::ISODate));
+        for (int i = 0; i < 6; ++i)
+            d.Zahlen[std::size_t(i)] = std::uint8_t(c[i + 1].toInt());
+        d.Bonus = std::uint8_t(c[7].toInt());
+        draws.push_back(d);
+    }
+    return draws;
+}
+
+// The list step of the worst case: every prime taken out of the pool, so the
+// last test (at least one prime) fails after all three scans.
+struct NoPrimes : zw::NumberChoiceDialog {
+    zw::ChoiceResult exec(zw::NumberChoice& d) override
+    {
+        for (const int p : {2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 43, 47})
+            d.setChecked(p, false);
+        return zw::ChoiceResult::Retry;
+    }
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    zw::FixedClock clock(QDate(2026, 9, 26));
+    zw::Session session(clock);
+    session.state.Home = zw::withTrailingSeparator(dir.path());
+    session.state.ZahlenFile = zw::DrawFile::defaultName();
+    const auto draws = historyDraws();
+    session.drawFile().rewrite(draws, QStringLiteral("ZahlenCA.dat~"));
+    session.options.set(QStringLiteral("DateTimePicker1"), draws.back().Datum);
+
+    std::printf("tip generator on %zu draws\n", draws.size());
+    long attempts = 0, runs = 0;
+    std::uint32_t seed = 1;
+    const double typical = zw::bench::medianMicros(51, [&] {
+        session.random.setSeed(seed++);
+        attempts += zw::Label28Click(session).attempts;
+        ++runs;
+    });
+    zw::bench::report("12 tips, design values (median of 51 seeds)", typical, 20000);
+    std::printf("  %.0f attempts per run on average\n", double(attempts) / double(runs));
+
+    // Worst case: only the scans and the prime test are on, the scans with the
+    // widest windows and thresholds no candidate reaches.
+    const QList<std::pair<const char*, QVariant>> worst = {{"CheckBox3", false},
+                                                           {"CheckBox24", false},
+                                                           {"CheckBox18", false},
+                                                           {"CheckBox4", false},
+                                                           {"CheckBox5", false},
+                                                           {"CheckBox23", false},
+                                                           {"CheckBox35", false},
+                                                           {"CheckBox28", true},
+                                                           {"UpDown17", 6},
+                                                           {"UpDown18", 500},
+                                                           {"CheckBox34", true},
+                                                           {"UpDown20", 6},
+                                                           {"UpDown21", 500},
+                                                           {"CheckBox9", true},
+                                                           {"UpDown6", 6},
+                                                           {"CheckBox22", true},
+                                                           {"UpDown10", 1},
+                                                           {"CheckBox20", true},
+                                                           {"DateTimePicker2", zw::FirstDrawDay}};
+    for (const auto& [name, value] : worst)
+        session.options.set(QLatin1String(name), value);
+    NoPrimes noPrimes;
+    session.generator.choiceDialog = &noPrimes;
+    long worstAttempts = 0;
+    const double worstCase = zw::bench::medianMicros(5, [&] {
+        session.random.setSeed(seed++);
+        worstAttempts = zw::Label28Click(session).attempts;
+    });
+    zw::bench::report("worst case, 50,000 attempts through 3 scans", worstCase, 500000);
+    std::printf("  %ld attempts, status \"%s\"\n", worstAttempts,
+                qPrintable(session.generator.status()));
+    return 0;
+}
