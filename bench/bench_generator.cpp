@@ -11,8 +11,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-namespace
-{
+namespace {
 
 std::vector<zw::TZiehung> historyDraws()
 {

@@ -4,14 +4,11 @@
 #include "tips/random_generator.h"
 #include "tips/tip_generator.h"
 
-namespace zw::cli
-{
-namespace
-{
+namespace zw::cli {
+namespace {
 
 // The list dialog of the generator is closed with OK.
-class ListClosedWithOk final : public NumberChoiceDialog
-{
+class ListClosedWithOk final : public NumberChoiceDialog {
 public:
     ChoiceResult exec(NumberChoice&) override { return ChoiceResult::Ok; }
 };

@@ -12,8 +12,7 @@
 using namespace zw;
 using namespace zw::test;
 
-namespace
-{
+namespace {
 
 Tip tipOf(const QString& text)
 {
@@ -107,8 +106,7 @@ int overlapOf(const Tip& a, const Tip& b)
 
 } // namespace
 
-class TestGenerator : public QObject
-{
+class TestGenerator : public QObject {
     Q_OBJECT
 private slots:
     void acceptance_data()

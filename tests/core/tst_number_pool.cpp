@@ -9,8 +9,7 @@
 using namespace zw;
 using namespace zw::test;
 
-namespace
-{
+namespace {
 
 struct PoolHome : DrawHome {
     explicit PoolHome(const std::vector<TZiehung>& draws) : DrawHome(draws)
@@ -47,8 +46,7 @@ int countOf(const std::vector<int>& v, int n)
 
 } // namespace
 
-class TestNumberPool : public QObject
-{
+class TestNumberPool : public QObject {
     Q_OBJECT
 private slots:
     void roundsHalvesToEven_data()

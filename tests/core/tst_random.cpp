@@ -10,8 +10,7 @@
 using namespace zw;
 using namespace zw::test;
 
-namespace
-{
+namespace {
 
 // Answers the modal dialog with a function of the model.
 struct ScriptedChoice : NumberChoiceDialog {
@@ -43,8 +42,7 @@ QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
 
 } // namespace
 
-class TestRandom : public QObject
-{
+class TestRandom : public QObject {
     Q_OBJECT
 private slots:
     void sequenceFromSeedZero()

@@ -11,8 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace
-{
+namespace {
 
 struct Run {
     int exitCode;
@@ -68,8 +67,7 @@ struct History {
 
 } // namespace
 
-class TestCliTips : public QObject
-{
+class TestCliTips : public QObject {
     Q_OBJECT
 private slots:
     void sameTipsAsTheWindow_data()

@@ -2,8 +2,7 @@
 #include "app/session.h"
 #include "tips/draw_scans.h"
 
-namespace zw
-{
+namespace zw {
 
 GeneratorOptionIndex::GeneratorOptionIndex(const Options& o)
 {

@@ -9,8 +9,7 @@
 
 #include <array>
 
-namespace zw
-{
+namespace zw {
 
 class Options;
 class Session;
@@ -44,8 +43,7 @@ template <class A, class B> int overlap(const A& a, const B& b)
     return n;
 }
 
-class AcceptanceTests
-{
+class AcceptanceTests {
 public:
     explicit AcceptanceTests(Session& session);
 

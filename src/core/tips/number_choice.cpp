@@ -7,11 +7,9 @@
 #include <QFile>
 #include <QSaveFile>
 
-namespace zw
-{
+namespace zw {
 
-namespace
-{
+namespace {
 
 const QString Zero = QStringLiteral("0");
 
@@ -28,8 +26,7 @@ bool isDigits(const QString& text)
 
 NumberChoice::NumberChoice(RandomGenerator& random, QObject* parent)
     : QObject(parent), random_(random)
-{
-}
+{}
 
 int NumberChoice::weightValue(int n) const
 {

@@ -11,8 +11,7 @@
 
 class QDate;
 
-namespace zw
-{
+namespace zw {
 
 class RandomGenerator;
 class Session;
@@ -23,8 +22,7 @@ enum class BoxColour { Normal, Yellow }; // Normal: the tooltip background
 // (Abort), or the window's close button and anything else (Cancel).
 enum class ChoiceResult { Ok, Retry, Abort, Cancel };
 
-class NumberChoice : public QObject
-{
+class NumberChoice : public QObject {
     Q_OBJECT
 public:
     static constexpr int Numbers = 49;
@@ -121,8 +119,7 @@ private:
 
 // The modal dialog as the window shows it; tests and the command line answer
 // from a script.
-class NumberChoiceDialog
-{
+class NumberChoiceDialog {
 public:
     virtual ~NumberChoiceDialog() = default;
     virtual ChoiceResult exec(NumberChoice& dialog) = 0;

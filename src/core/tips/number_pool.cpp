@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-namespace zw
-{
+namespace zw {
 
 void NumberPool::removeBelow(int limit)
 {
@@ -84,8 +83,7 @@ Band rareNumberBand(int Min, int Max, int P, int share)
     return {Min, roundHalfEven(std::int64_t(Min) * share + R * P, share)};
 }
 
-namespace
-{
+namespace {
 
 // Runs of 2, 3 or 4 consecutive numbers and the statistic behind them.
 struct GroupSource {
@@ -96,8 +94,7 @@ struct GroupSource {
     void (*statistic)(Session&);
 };
 
-class Builder
-{
+class Builder {
 public:
     Builder(Session& session, PoolProgress* progress) : s_(session), progress_(progress) {}
 

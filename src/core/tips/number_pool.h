@@ -8,8 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace zw
-{
+namespace zw {
 
 class NumberChoice;
 class Session;
@@ -21,8 +20,7 @@ struct LastDraws {
     DrawValues last{}, secondLast{}, thirdLast{};
 };
 
-class NumberPool
-{
+class NumberPool {
 public:
     // Entries at positions 0 .. end(); 0 means no number (only while building,
     // and at position 0 after a rebuild from the dialog).
@@ -81,8 +79,7 @@ Band rareNumberBand(int Min, int Max, int P, int share); // round(Min) .. round(
 
 // Status texts and page switches while the pool is built (the generator's
 // state forwards them to the window).
-class PoolProgress
-{
+class PoolProgress {
 public:
     virtual ~PoolProgress() = default;
     virtual void status(const QString& text) = 0;

@@ -4,8 +4,7 @@
 
 #include <optional>
 
-namespace zw
-{
+namespace zw {
 
 void RandomGenerator::seedFromClock(const Clock& clock)
 {

@@ -6,14 +6,12 @@
 #include <cstdint>
 #include <optional>
 
-namespace zw
-{
+namespace zw {
 
 class Clock;
 class Session;
 
-class RandomGenerator
-{
+class RandomGenerator {
 public:
     std::uint32_t seed() const { return seed_; }
     void setSeed(std::uint32_t seed) { seed_ = seed; }

@@ -10,13 +10,11 @@
 #include <algorithm>
 #include <numeric>
 
-namespace zw
-{
+namespace zw {
 
 GeneratorState::GeneratorState(RandomGenerator& random, QObject* parent)
     : QObject(parent), random_(random), choice_(std::make_unique<NumberChoice>(random))
-{
-}
+{}
 
 GeneratorState::~GeneratorState() = default;
 
@@ -58,13 +56,11 @@ QString candidateStatusText(const QString& tippWord, int row, const Tip& t, int 
 }
 
 // One run of the generator, from the click to the tip check at its end.
-class TipRun : private PoolProgress
-{
+class TipRun : private PoolProgress {
 public:
     explicit TipRun(Session& session)
         : s_(session), g_(session.generator), o_(session.options), tests_(session)
-    {
-    }
+    {}
 
     RunSummary execute();
 

@@ -14,8 +14,7 @@
 #include <QString>
 #include <memory>
 
-namespace zw
-{
+namespace zw {
 
 class RandomGenerator;
 class Session;
@@ -23,8 +22,7 @@ class Session;
 // What the window shows of the generator: the button caption, the busy
 // cursor, the texts of the second status panel, the page switches, and the
 // number-choice dialog (TForm6) with the port that shows it modally.
-class GeneratorState : public QObject
-{
+class GeneratorState : public QObject {
     Q_OBJECT
 public:
     explicit GeneratorState(RandomGenerator& random, QObject* parent = nullptr);
