@@ -10,7 +10,8 @@
 #include <QTest>
 #include <memory>
 
-namespace zw::test {
+namespace zw::test
+{
 
 // The per-user settings store of this test program lives in a scratch folder,
 // never in the user's own. Call before anything opens the store.
@@ -47,8 +48,7 @@ struct ProgramFixture {
         return QTest::qWaitForWindowExposed(form1.get());
     }
 
-    template <class W>
-    W* find(const QString& name) const
+    template <class W> W* find(const QString& name) const
     {
         W* w = form1->findChild<W*>(name);
         if (!w) qFatal("no control %s", qPrintable(name));

@@ -18,7 +18,8 @@ using namespace zw;
 using namespace zw::test;
 using gui::enumerateTranslatable;
 
-namespace {
+namespace
+{
 
 void writeLines(const QString& path, const QStringList& lines)
 {
@@ -34,19 +35,48 @@ void writeLandFolder(const QString& home)
 {
     QDir(home).mkdir(QStringLiteral("land"));
     const QString land = QDir(home).filePath(QStringLiteral("land/"));
-    writeLines(land + "bezeich.txt",
-               {"Form1", "Form1", "Veldmarks Ziehwerk  6 from 49 Canada National Lottery", "", "1",
-                "Form1", "Englisch1", "Englisch", "", "",
-                "Form1", "TabSheet1", "Lottotipp", "", "1",
-                "Form1", "CheckBox16", "Samstag Ziehungen", "Ziehungsdaten der Samstags Ziehungen verwenden", "0",
-                "Form1", "Label28", "1. Tipp", "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!", "1",
-                "Form1", "Edit1", "", "", "1",
-                "Form6", "Form6", "Welche Zahlen für die Berechnung", "", "1"});
+    writeLines(land + "bezeich.txt", {"Form1",
+                                      "Form1",
+                                      "Veldmarks Ziehwerk  6 from 49 Canada National Lottery",
+                                      "",
+                                      "1",
+                                      "Form1",
+                                      "Englisch1",
+                                      "Englisch",
+                                      "",
+                                      "",
+                                      "Form1",
+                                      "TabSheet1",
+                                      "Lottotipp",
+                                      "",
+                                      "1",
+                                      "Form1",
+                                      "CheckBox16",
+                                      "Samstag Ziehungen",
+                                      "Ziehungsdaten der Samstags Ziehungen verwenden",
+                                      "0",
+                                      "Form1",
+                                      "Label28",
+                                      "1. Tipp",
+                                      "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!",
+                                      "1",
+                                      "Form1",
+                                      "Edit1",
+                                      "",
+                                      "",
+                                      "1",
+                                      "Form6",
+                                      "Form6",
+                                      "Welche Zahlen für die Berechnung",
+                                      "",
+                                      "1"});
     writeLines(land + "bezeich.txt.en",
-               {"Veldmark's Ziehwerk", "", "English", "", "Tips", "", "Saturday draws", "Use Saturday draws",
-                "1st tip", "A red caption keeps the row", "", "First number", "Which numbers", ""});
+               {"Veldmark's Ziehwerk", "", "English", "", "Tips", "", "Saturday draws",
+                "Use Saturday draws", "1st tip", "A red caption keeps the row", "", "First number",
+                "Which numbers", ""});
     QStringList messages;
-    for (int i = 0; i < 56; ++i) messages << QStringLiteral("message %1").arg(i);
+    for (int i = 0; i < 56; ++i)
+        messages << QStringLiteral("message %1").arg(i);
     messages[50] = QStringLiteral("Delete all tips??");
     writeLines(land + "meldungen.txt.en", messages);
     writeLines(land + "Radio1.txt.en", {"by chance", "rarest"});
@@ -54,7 +84,8 @@ void writeLandFolder(const QString& home)
 
 } // namespace
 
-class TestLanguageSwitch : public QObject {
+class TestLanguageSwitch : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { useScratchSettings(); }
@@ -116,7 +147,8 @@ void TestLanguageSwitch::indexOutsideTableChecksNoLanguage()
         p.session.state.Sprache = 9;
     };
     QVERIFY(p.start());
-    for (QAction* a : p.form1->mainMenu().language) QVERIFY2(!a->isChecked(), qPrintable(a->objectName()));
+    for (QAction* a : p.form1->mainMenu().language)
+        QVERIFY2(!a->isChecked(), qPrintable(a->objectName()));
 }
 
 void TestLanguageSwitch::enumerationFollowsWindowsAndCreationOrder()
@@ -142,10 +174,13 @@ void TestLanguageSwitch::enumerationFollowsWindowsAndCreationOrder()
         if (c.window == QLatin1String("Form1")) position[c.name] = int(i);
     }
     QStringList expectedWindows;
-    for (QWidget* w : p.windows) expectedWindows << w->objectName();
+    for (QWidget* w : p.windows)
+        expectedWindows << w->objectName();
     QCOMPARE(windowOrder, expectedWindows);
 
-    const auto kindOf = [&](const QString& name) { return controls[std::size_t(position.value(name))].kind; };
+    const auto kindOf = [&](const QString& name) {
+        return controls[std::size_t(position.value(name))].kind;
+    };
     QCOMPARE(kindOf(QStringLiteral("Deutsch1")), ControlKind::MenuItem);
     QCOMPARE(kindOf(QStringLiteral("SpracheLanguageLangue1")), ControlKind::MenuItem);
     QCOMPARE(kindOf(QStringLiteral("Edit1")), ControlKind::EditField);
@@ -153,7 +188,8 @@ void TestLanguageSwitch::enumerationFollowsWindowsAndCreationOrder()
     QCOMPARE(kindOf(QStringLiteral("RadioGroup2")), ControlKind::Other);
     QCOMPARE(kindOf(QStringLiteral("TabSheet12")), ControlKind::Other);
     // Labels that show data (the current draw, hits and sums) keep it on a switch.
-    for (const char* absent : {"PageControl1", "StatusBar1", "Chart1", "ScrollLeftButton", "Label35", "Label22"})
+    for (const char* absent :
+         {"PageControl1", "StatusBar1", "Chart1", "ScrollLeftButton", "Label35", "Label22"})
         QVERIFY2(!position.contains(QLatin1String(absent)), absent);
 
     // Depth-first in creation order: menu, then the pages with what is on them.
@@ -172,7 +208,8 @@ void TestLanguageSwitch::enumerationFollowsWindowsAndCreationOrder()
     p.form1->pageControl()->setCurrentIndex(3);
     const auto again = enumerateTranslatable(p.windows);
     QCOMPARE(again.size(), controls.size());
-    for (std::size_t i = 0; i < again.size(); ++i) QCOMPARE(again[i].name, controls[i].name);
+    for (std::size_t i = 0; i < again.size(); ++i)
+        QCOMPARE(again[i].name, controls[i].name);
 }
 
 void TestLanguageSwitch::gettersReadWhatSettersWrite()

@@ -22,7 +22,8 @@
 using namespace zw;
 using namespace zw::test;
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public QObject
+{
     Q_OBJECT
 private slots:
     void initTestCase() { useScratchSettings(); }
@@ -51,12 +52,14 @@ void TestMainWindow::firstStartInEmptyHome()
     }();
     QCOMPARE(readBytes(p.home.filePath(QStringLiteral("ZahlenCA.dat"))), initial);
 
-    QCOMPARE(p.form1->windowTitle(), QStringLiteral("Veldmarks Ziehwerk  6 from 49 Canada National Lottery"));
+    QCOMPARE(p.form1->windowTitle(),
+             QStringLiteral("Veldmarks Ziehwerk  6 from 49 Canada National Lottery"));
     QStringList shown;
     QTabWidget* pages = p.form1->pageControl();
     for (int i = 0; i < pages->count(); ++i)
         if (pages->isTabVisible(i)) shown << pages->tabText(i);
-    QCOMPARE(shown, (QStringList{"Lottotipp", "Berechnung", "Diagramm", "Datenbank", "Internet-Optionen"}));
+    QCOMPARE(shown, (QStringList{"Lottotipp", "Berechnung", "Diagramm", "Datenbank",
+                                 "Internet-Optionen"}));
     QCOMPARE(p.find<QLabel>("Label28")->text(), QStringLiteral("1. Tipp"));
 
     QVERIFY(p.find<QCheckBox>("CheckBox16")->isChecked());
@@ -81,8 +84,9 @@ void TestMainWindow::windowsInCreationOrder()
         titles << w->windowTitle();
         QVERIFY(w == p.form1.get() || w->parent() == p.form1.get());
     }
-    QCOMPARE(names, (QStringList{"Form1", "Form5", "Form3", "Form4", "Form6", "Form7", "Form8", "Form9", "Druckerwahl",
-                                 "Abgabe", "Webbrow", "MailerForm", "VKSForm"}));
+    QCOMPARE(names,
+             (QStringList{"Form1", "Form5", "Form3", "Form4", "Form6", "Form7", "Form8", "Form9",
+                          "Druckerwahl", "Abgabe", "Webbrow", "MailerForm", "VKSForm"}));
     QCOMPARE(p.windows[1]->metaObject()->className(), "zw::gui::TForm5");
     QCOMPARE(titles[1], QStringLiteral("Druckeeinstellungen für den Lottoschein"));
     QCOMPARE(titles[4], QStringLiteral("Welche Zahlen für die Berechnung"));
@@ -93,12 +97,18 @@ void TestMainWindow::typingIntoTipField_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("in range") << "49" << "49";
-    QTest::newRow("5 then 0 is out of range") << "50" << "";
-    QTest::newRow("zero") << "0" << "";
-    QTest::newRow("leading zeros") << "007" << "7";
-    QTest::newRow("letter") << "x" << "";
-    QTest::newRow("letter after a digit") << "4x" << "";
+    QTest::newRow("in range") << "49"
+                              << "49";
+    QTest::newRow("5 then 0 is out of range") << "50"
+                                              << "";
+    QTest::newRow("zero") << "0"
+                          << "";
+    QTest::newRow("leading zeros") << "007"
+                                   << "7";
+    QTest::newRow("letter") << "x"
+                            << "";
+    QTest::newRow("letter after a digit") << "4x"
+                                          << "";
 }
 
 void TestMainWindow::typingIntoTipField()
@@ -165,7 +175,8 @@ void TestMainWindow::heightChangeRescalesPages_data()
     QTest::addColumn<double>("expected");
     QTest::newRow("double height") << QList<QPointF>{{1, 2}} << 2.0;
     QTest::newRow("width only") << QList<QPointF>{{2, 1}} << 1.0;
-    QTest::newRow("there and back") << QList<QPointF>{{1, 1.37}, {1.2, 0.83}, {1, 1.11}, {1, 1}} << 1.0;
+    QTest::newRow("there and back")
+        << QList<QPointF>{{1, 1.37}, {1.2, 0.83}, {1, 1.11}, {1, 1}} << 1.0;
 }
 
 void TestMainWindow::heightChangeRescalesPages()
@@ -178,7 +189,8 @@ void TestMainWindow::heightChangeRescalesPages()
     // Everything placed on the tip page, with its designed place and font.
     const auto controls = p.form1->tipPage()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QHash<QWidget*, QPair<QRect, int>> before;
-    for (QWidget* w : controls) before[w] = {w->geometry(), w->font().pixelSize()};
+    for (QWidget* w : controls)
+        before[w] = {w->geometry(), w->font().pixelSize()};
 
     for (const QPointF& f : sizes) {
         const QSize size(qRound(designed.width() * f.x()), qRound(designed.height() * f.y()));
@@ -202,7 +214,8 @@ void TestMainWindow::hoverShowsHintInStatusBar()
     auto* box = p.find<QCheckBox>("CheckBox16");
     QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
     QApplication::sendEvent(box, &enter);
-    QCOMPARE(p.form1->statusText(1), QStringLiteral("Ziehungsdaten der Samstags Ziehungen verwenden"));
+    QCOMPARE(p.form1->statusText(1),
+             QStringLiteral("Ziehungsdaten der Samstags Ziehungen verwenden"));
 }
 
 void TestMainWindow::linksOpenThroughShell()
@@ -214,10 +227,12 @@ void TestMainWindow::linksOpenThroughShell()
     p.form1->pageControl()->setCurrentWidget(p.form1->internetPage());
     QTest::mouseClick(p.find<QLabel>("MakerLink"), Qt::LeftButton);
     QTest::mouseClick(p.find<QLabel>("PartnerLink"), Qt::LeftButton);
-    QCOMPARE(p.shell.urls, (QStringList{productPage(), productPage(), makerHomePage(), partnerPage()}));
+    QCOMPARE(p.shell.urls,
+             (QStringList{productPage(), productPage(), makerHomePage(), partnerPage()}));
 
     p.find<QAction>("Dokumentationanzeigen1")->trigger();
-    QCOMPARE(p.shell.documents, QStringList{QDir(p.home.path()).filePath(QStringLiteral("Ziehwerk.pdf"))});
+    QCOMPARE(p.shell.documents,
+             QStringList{QDir(p.home.path()).filePath(QStringLiteral("Ziehwerk.pdf"))});
 }
 
 void TestMainWindow::closingSavesSettings()

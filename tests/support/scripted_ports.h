@@ -7,9 +7,11 @@
 #include <deque>
 #include <vector>
 
-namespace zw::test {
+namespace zw::test
+{
 
-class ScriptedDialogs final : public UserDialogs {
+class ScriptedDialogs final : public UserDialogs
+{
 public:
     struct Call {
         QString kind; // "error", "message", "yesno", "input", "open", "save"
@@ -24,7 +26,10 @@ public:
     std::deque<QString> fileNames;
     std::vector<Call> calls;
 
-    void showError(const QString& text) override { calls.push_back({QStringLiteral("error"), text, {}}); }
+    void showError(const QString& text) override
+    {
+        calls.push_back({QStringLiteral("error"), text, {}});
+    }
     void showMessage(const QString& text, const QString& title) override
     {
         calls.push_back({QStringLiteral("message"), text, title});
@@ -34,7 +39,8 @@ public:
         calls.push_back({QStringLiteral("yesno"), text, title});
         return take(yesNo, false);
     }
-    std::optional<QString> inputBox(const QString& title, const QString& prompt, const QString& proposal) override
+    std::optional<QString> inputBox(const QString& title, const QString& prompt,
+                                    const QString& proposal) override
     {
         calls.push_back({QStringLiteral("input"), prompt, title});
         (void)proposal;
@@ -54,13 +60,13 @@ public:
     int count(const QString& kind) const
     {
         int n = 0;
-        for (const auto& c : calls) n += c.kind == kind;
+        for (const auto& c : calls)
+            n += c.kind == kind;
         return n;
     }
 
 private:
-    template <class T>
-    static T take(std::deque<T>& queue, T fallback)
+    template <class T> static T take(std::deque<T>& queue, T fallback)
     {
         if (queue.empty()) return fallback;
         T next = std::move(queue.front());
@@ -69,7 +75,8 @@ private:
     }
 };
 
-class RecordingShell final : public Shell {
+class RecordingShell final : public Shell
+{
 public:
     QStringList documents, urls;
     std::vector<std::pair<QString, QStringList>> programs;

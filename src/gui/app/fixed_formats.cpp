@@ -3,9 +3,13 @@
 #include <QFont>
 #include <QLocale>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-void installFixedFormats() { QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany)); }
+void installFixedFormats()
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+}
 
 QFont programFont()
 {

@@ -4,7 +4,8 @@
 
 class QFont;
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 void installFixedFormats();
 

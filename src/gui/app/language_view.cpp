@@ -2,8 +2,8 @@
 #include "widgets/radio_group.h"
 
 #include <QAbstractButton>
-#include <QAbstractSpinBox>
 #include <QAbstractScrollArea>
+#include <QAbstractSpinBox>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -14,9 +14,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-namespace {
+namespace
+{
 
 // The tab widget a page belongs to, with the page's index.
 std::pair<QTabWidget*, int> tabOf(const QObject* object)
@@ -31,7 +33,8 @@ std::pair<QTabWidget*, int> tabOf(const QObject* object)
 
 bool isPanel(const QObject* object)
 {
-    return qobject_cast<const QFrame*>(object) && !qobject_cast<const QAbstractScrollArea*>(object) &&
+    return qobject_cast<const QFrame*>(object) &&
+           !qobject_cast<const QAbstractScrollArea*>(object) &&
            !qobject_cast<const QStackedWidget*>(object);
 }
 
@@ -55,7 +58,8 @@ QObjectList childrenInOrder(QObject* parent)
     auto* stack = qobject_cast<QStackedWidget*>(parent);
     if (!stack) return parent->children();
     QObjectList ordered;
-    for (int i = 0; i < stack->count(); ++i) ordered << stack->widget(i);
+    for (int i = 0; i < stack->count(); ++i)
+        ordered << stack->widget(i);
     for (QObject* child : parent->children())
         if (!ordered.contains(child)) ordered << child;
     return ordered;
@@ -68,7 +72,8 @@ void collect(QObject* parent, const QString& window, std::vector<TranslatableCon
         if (w && w->isWindow() && !qobject_cast<QMenu*>(w)) continue; // a window of its own
         if (!w && !qobject_cast<QAction*>(child)) continue;
         if (named(child)) {
-            if (const auto kind = translatableKind(child)) out.push_back({child, window, child->objectName(), *kind});
+            if (const auto kind = translatableKind(child))
+                out.push_back({child, window, child->objectName(), *kind});
         }
         if (holdsControls(child)) collect(child, window, out);
     }
@@ -78,14 +83,17 @@ void collect(QObject* parent, const QString& window, std::vector<TranslatableCon
 
 std::optional<ControlKind> translatableKind(const QObject* o)
 {
-    if (o->property("translatable").isValid() && !o->property("translatable").toBool()) return std::nullopt;
-    if (qobject_cast<const QAction*>(o) || qobject_cast<const QMenu*>(o)) return ControlKind::MenuItem;
+    if (o->property("translatable").isValid() && !o->property("translatable").toBool())
+        return std::nullopt;
+    if (qobject_cast<const QAction*>(o) || qobject_cast<const QMenu*>(o))
+        return ControlKind::MenuItem;
     const auto* w = qobject_cast<const QWidget*>(o);
     if (!w) return std::nullopt;
     if (w->isWindow()) return ControlKind::Other;
-    if (qobject_cast<const QLineEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o)) return ControlKind::EditField;
-    if (qobject_cast<const QAbstractButton*>(o) || qobject_cast<const QGroupBox*>(o) || isPanel(o) ||
-        tabOf(o).first)
+    if (qobject_cast<const QLineEdit*>(o) || qobject_cast<const QAbstractSpinBox*>(o))
+        return ControlKind::EditField;
+    if (qobject_cast<const QAbstractButton*>(o) || qobject_cast<const QGroupBox*>(o) ||
+        isPanel(o) || tabOf(o).first)
         return ControlKind::Other;
     return std::nullopt;
 }
@@ -150,9 +158,13 @@ void setHint(QObject* o, const QString& hint)
     if (auto* w = qobject_cast<QWidget*>(o)) w->setToolTip(hint);
 }
 
-void setCharset(QObject* o, int charset) { o->setProperty("charset", charset); }
+void setCharset(QObject* o, int charset)
+{
+    o->setProperty("charset", charset);
+}
 
-void applyControlTexts(const std::vector<TranslatableControl>& controls, const std::vector<ControlTexts>& texts)
+void applyControlTexts(const std::vector<TranslatableControl>& controls,
+                       const std::vector<ControlTexts>& texts)
 {
     for (const auto& t : texts) {
         if (t.control >= controls.size()) continue;
@@ -189,11 +201,13 @@ std::vector<ControlRef> WindowLanguageView::translatableControls() const
 {
     std::vector<ControlRef> refs;
     if (!mainWindow_) return refs;
-    for (const auto& c : enumerateTranslatable(ownedWindows(mainWindow_))) refs.push_back(c.ref());
+    for (const auto& c : enumerateTranslatable(ownedWindows(mainWindow_)))
+        refs.push_back(c.ref());
     return refs;
 }
 
-void WindowLanguageView::applyLanguage(const std::vector<ControlRef>& refs, const LanguageFiles& files)
+void WindowLanguageView::applyLanguage(const std::vector<ControlRef>& refs,
+                                       const LanguageFiles& files)
 {
     if (!mainWindow_) return;
     const auto windows = ownedWindows(mainWindow_);

@@ -10,7 +10,8 @@
 #include <QWidget>
 #include <vector>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 struct TranslatableControl {
     QObject* object = nullptr;
@@ -42,7 +43,8 @@ void setHint(QObject* object, const QString& hint);
 void setCharset(QObject* object, int charset);
 
 // Applies matched texts to the controls they were matched for.
-void applyControlTexts(const std::vector<TranslatableControl>& controls, const std::vector<ControlTexts>& texts);
+void applyControlTexts(const std::vector<TranslatableControl>& controls,
+                       const std::vector<ControlTexts>& texts);
 
 // Replaces the items of the option groups that take their items from the radio
 // files (property "radioFile" = 1, 2 or 3 on a RadioGroup).
@@ -50,12 +52,14 @@ void applyRadioFiles(const std::vector<QWidget*>& windows, const LanguageFiles& 
 
 // The language view of the program's windows: the main window and the dialogs
 // it owns, in creation order.
-class WindowLanguageView final : public LanguageView {
+class WindowLanguageView final : public LanguageView
+{
 public:
     explicit WindowLanguageView(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 
     std::vector<ControlRef> translatableControls() const override;
-    void applyLanguage(const std::vector<ControlRef>& controls, const LanguageFiles& files) override;
+    void applyLanguage(const std::vector<ControlRef>& controls,
+                       const LanguageFiles& files) override;
 
 private:
     QPointer<QWidget> mainWindow_;

@@ -5,15 +5,16 @@
 class QAction;
 class QMenuBar;
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 struct MainMenu {
-    QAction* update = nullptr;        // "&Aktualisieren"
-    QAction* compute = nullptr;       // "&Berechnen"
-    QAction* submit = nullptr;        // "Ab&geben"
+    QAction* update = nullptr;          // "&Aktualisieren"
+    QAction* compute = nullptr;         // "&Berechnen"
+    QAction* submit = nullptr;          // "Ab&geben"
     std::array<QAction*, 9> language{}; // by language index, not by menu position
-    QAction* documentation = nullptr; // "Dokumentation anzeigen"
-    QAction* close = nullptr;         // "S&chließen"
+    QAction* documentation = nullptr;   // "Dokumentation anzeigen"
+    QAction* close = nullptr;           // "S&chließen"
 };
 
 MainMenu buildMainMenu(QMenuBar* bar);

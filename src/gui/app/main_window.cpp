@@ -22,9 +22,11 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-namespace {
+namespace
+{
 constexpr int ClientWidth = 601;
 constexpr int ClientHeight = 476; // below the menu, status bar included
 } // namespace
@@ -72,10 +74,12 @@ void TForm1::createPages()
     calculationPage_ = new CalculationPage(session_);
     chartPage_ = new ChartPage(session_);
     databasePage_ = new DatabasePage(session_);
-    super6Page_ = new DigitGamePage(
-        session_, {"TabSheet5", "Label77", "Super6Previous", "Super6Next", "Super6Statistic", &DrawDisplay::super6Line});
-    spiel77Page_ = new DigitGamePage(session_, {"TabSheet6", "Label79", "Spiel77Previous", "Spiel77Next",
-                                                "Spiel77Statistic", &DrawDisplay::spiel77Line});
+    super6Page_ =
+        new DigitGamePage(session_, {"TabSheet5", "Label77", "Super6Previous", "Super6Next",
+                                     "Super6Statistic", &DrawDisplay::super6Line});
+    spiel77Page_ =
+        new DigitGamePage(session_, {"TabSheet6", "Label79", "Spiel77Previous", "Spiel77Next",
+                                     "Spiel77Statistic", &DrawDisplay::spiel77Line});
     internetPage_ = new InternetPage(session_);
 
     pageControl_->addTab(tipPage_, QStringLiteral("Lottotipp"));
@@ -93,19 +97,28 @@ void TForm1::createPages()
 void TForm1::connectMenu()
 {
     // Update, computation and submission arrive with their subsystems.
-    for (QAction* later : {menu_.update, menu_.compute, menu_.submit}) later->setEnabled(false);
+    for (QAction* later : {menu_.update, menu_.compute, menu_.submit})
+        later->setEnabled(false);
     for (std::size_t i = 0; i < menu_.language.size(); ++i)
-        connect(menu_.language[i], &QAction::triggered, this, [this, i] { selectLanguage(int(i)); });
+        connect(menu_.language[i], &QAction::triggered, this,
+                [this, i] { selectLanguage(int(i)); });
     connect(menu_.documentation, &QAction::triggered, this, [this] {
-        const QString home = session_.state.Home.isEmpty() ? withTrailingSeparator(programFolder_) : session_.state.Home;
+        const QString home = session_.state.Home.isEmpty() ? withTrailingSeparator(programFolder_)
+                                                           : session_.state.Home;
         if (session_.shell) session_.shell->openDocument(home + QStringLiteral("Ziehwerk.pdf"));
     });
     connect(menu_.close, &QAction::triggered, this, &QWidget::close);
 }
 
-void TForm1::setStatusText(int panel, const QString& text) { statusBar_->setPanelText(panel, text); }
+void TForm1::setStatusText(int panel, const QString& text)
+{
+    statusBar_->setPanelText(panel, text);
+}
 
-QString TForm1::statusText(int panel) const { return statusBar_->panelText(panel); }
+QString TForm1::statusText(int panel) const
+{
+    return statusBar_->panelText(panel);
+}
 
 void TForm1::selectLanguage(int index)
 {
@@ -127,7 +140,8 @@ void TForm1::FormShow()
 {
     installFixedFormats();
     session_.state.Groesse = height();
-    const QString folder = programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;
+    const QString folder =
+        programFolder_.isEmpty() ? QCoreApplication::applicationDirPath() : programFolder_;
     try {
         session_.startUp(folder);
     } catch (const Error& e) {

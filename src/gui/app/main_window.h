@@ -8,11 +8,13 @@
 
 class QTabWidget;
 
-namespace zw {
+namespace zw
+{
 class Session;
 }
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 class TipPage;
 class CalculationPage;
@@ -25,12 +27,14 @@ class QtUserDialogs;
 class QtShell;
 class WindowLanguageView;
 
-class TForm1 : public QMainWindow {
+class TForm1 : public QMainWindow
+{
     Q_OBJECT
 public:
     // The program folder holds the data files; empty means the folder of the
     // running program.
-    explicit TForm1(Session& session, const QString& programFolder = QString(), QWidget* parent = nullptr);
+    explicit TForm1(Session& session, const QString& programFolder = QString(),
+                    QWidget* parent = nullptr);
     ~TForm1() override;
 
     Session& session() const { return session_; }

@@ -17,7 +17,8 @@
 
 #include <memory>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 ProgramWindows createProgramWindows(Session& session, const QString& programFolder)
 {
@@ -51,7 +52,8 @@ int runProgram(QApplication& app)
     Session session(clock);
     std::unique_ptr<TForm1> form1(createProgramWindows(session).form1);
     // The main window ends the program, even when a dialog is still open.
-    QObject::connect(form1.get(), &TForm1::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(form1.get(), &TForm1::closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     form1->show();
     return app.exec();
 }

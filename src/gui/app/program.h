@@ -5,16 +5,18 @@
 #include <QApplication>
 #include <vector>
 
-namespace zw {
+namespace zw
+{
 class Session;
 }
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 class TForm1;
 
 struct ProgramWindows {
-    TForm1* form1 = nullptr;  // owns the dialogs; deleting it deletes them all
+    TForm1* form1 = nullptr;   // owns the dialogs; deleting it deletes them all
     std::vector<QWidget*> all; // creation order, Form1 first
 };
 

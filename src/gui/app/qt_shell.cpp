@@ -4,11 +4,18 @@
 #include <QProcess>
 #include <QUrl>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-bool QtShell::openDocument(const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
+bool QtShell::openDocument(const QString& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
 
-bool QtShell::openUrl(const QString& url) { return QDesktopServices::openUrl(QUrl::fromUserInput(url)); }
+bool QtShell::openUrl(const QString& url)
+{
+    return QDesktopServices::openUrl(QUrl::fromUserInput(url));
+}
 
 bool QtShell::startProgram(const QString& program, const QStringList& arguments)
 {

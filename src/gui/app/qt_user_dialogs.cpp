@@ -6,7 +6,8 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 void QtUserDialogs::showError(const QString& text)
 {
@@ -15,18 +16,22 @@ void QtUserDialogs::showError(const QString& text)
 
 void QtUserDialogs::showMessage(const QString& text, const QString& title)
 {
-    QMessageBox::information(parent_, title.isEmpty() ? QApplication::applicationDisplayName() : title, text);
+    QMessageBox::information(
+        parent_, title.isEmpty() ? QApplication::applicationDisplayName() : title, text);
 }
 
 bool QtUserDialogs::askYesNo(const QString& text, const QString& title)
 {
-    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+    return QMessageBox::question(parent_, title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
 }
 
-std::optional<QString> QtUserDialogs::inputBox(const QString& title, const QString& prompt, const QString& proposal)
+std::optional<QString> QtUserDialogs::inputBox(const QString& title, const QString& prompt,
+                                               const QString& proposal)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, proposal, &ok);
+    const QString text =
+        QInputDialog::getText(parent_, title, prompt, QLineEdit::Normal, proposal, &ok);
     if (!ok) return std::nullopt;
     return text;
 }

@@ -5,16 +5,19 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-class QtUserDialogs final : public UserDialogs {
+class QtUserDialogs final : public UserDialogs
+{
 public:
     explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
 
     void showError(const QString& text) override;
     void showMessage(const QString& text, const QString& title) override;
     bool askYesNo(const QString& text, const QString& title) override;
-    std::optional<QString> inputBox(const QString& title, const QString& prompt, const QString& proposal) override;
+    std::optional<QString> inputBox(const QString& title, const QString& prompt,
+                                    const QString& proposal) override;
     QString openFileName(const QString& filter, const QString& defaultExtension) override;
     QString saveFileName(const QString& filter, const QString& defaultExtension) override;
 

@@ -4,7 +4,8 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 TwoPanelStatusBar::TwoPanelStatusBar(QWidget* parent) : QStatusBar(parent)
 {
@@ -22,16 +23,26 @@ TwoPanelStatusBar::TwoPanelStatusBar(QWidget* parent) : QStatusBar(parent)
     addWidget(panels_[1], 1);
 }
 
-void TwoPanelStatusBar::setPanelText(int panel, const QString& text) { panels_[std::size_t(panel)]->setText(text); }
+void TwoPanelStatusBar::setPanelText(int panel, const QString& text)
+{
+    panels_[std::size_t(panel)]->setText(text);
+}
 
-QString TwoPanelStatusBar::panelText(int panel) const { return panels_[std::size_t(panel)]->text(); }
+QString TwoPanelStatusBar::panelText(int panel) const
+{
+    return panels_[std::size_t(panel)]->text();
+}
 
-HintRelay::HintRelay(TwoPanelStatusBar* bar) : QObject(bar), bar_(bar) { qApp->installEventFilter(this); }
+HintRelay::HintRelay(TwoPanelStatusBar* bar) : QObject(bar), bar_(bar)
+{
+    qApp->installEventFilter(this);
+}
 
 bool HintRelay::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Enter || event->type() == QEvent::ToolTip) {
-        if (auto* w = qobject_cast<QWidget*>(watched); w && !w->toolTip().isEmpty()) bar_->setPanelText(1, w->toolTip());
+        if (auto* w = qobject_cast<QWidget*>(watched); w && !w->toolTip().isEmpty())
+            bar_->setPanelText(1, w->toolTip());
     }
     return false;
 }

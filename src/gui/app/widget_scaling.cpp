@@ -1,8 +1,8 @@
 #include "app/widget_scaling.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
-#include <QAbstractButton>
 #include <QComboBox>
 #include <QLayout>
 #include <QLineEdit>
@@ -12,9 +12,11 @@
 #include <QVariant>
 #include <cmath>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-namespace {
+namespace
+{
 
 const char* const ExactGeometry = "zwExactGeometry";
 const char* const ExactFontSize = "zwExactFontSize";
@@ -36,7 +38,8 @@ bool placedByParent(const QWidget* w)
 {
     const QWidget* parent = w->parentWidget();
     if (!parent) return true;
-    if (qobject_cast<const QTabWidget*>(parent) || qobject_cast<const QStackedWidget*>(parent)) return true;
+    if (qobject_cast<const QTabWidget*>(parent) || qobject_cast<const QStackedWidget*>(parent))
+        return true;
     return parent->layout() && parent->layout()->indexOf(const_cast<QWidget*>(w)) >= 0;
 }
 
@@ -44,7 +47,8 @@ void scaleGeometry(QWidget* w, double factor)
 {
     QRectF exact = w->property(ExactGeometry).toRectF();
     if (exact.isNull() || rounded(exact) != w->geometry()) exact = QRectF(w->geometry());
-    exact = QRectF(exact.x() * factor, exact.y() * factor, exact.width() * factor, exact.height() * factor);
+    exact = QRectF(exact.x() * factor, exact.y() * factor, exact.width() * factor,
+                   exact.height() * factor);
     w->setProperty(ExactGeometry, exact);
     w->setGeometry(rounded(exact));
 }

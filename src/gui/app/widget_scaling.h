@@ -6,7 +6,8 @@
 
 class QWidget;
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 void scaleWidgetTree(QWidget* root, double factor);
 

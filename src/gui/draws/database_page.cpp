@@ -9,9 +9,11 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-namespace {
+namespace
+{
 
 QPushButton* command(QWidget* page, const QString& name, const QRect& place, const QString& caption,
                      const QString& hint)
@@ -32,11 +34,14 @@ DatabasePage::DatabasePage(Session& session, QWidget* parent) : QWidget(parent)
     end->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     end->setMinimumDate(toDate(FirstDrawDay));
     end->setCalendarPopup(true);
-    setHint(end, QStringLiteral("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
-                                "berücksichtigt"));
+    setHint(end,
+            QStringLiteral(
+                "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
+                "berücksichtigt"));
     bindDateEdit(end, session.options, end->objectName());
 
-    auto* evaluate = control<QToolButton>(this, QStringLiteral("SpeedButton5"), QRect(124, 8, 26, 24));
+    auto* evaluate =
+        control<QToolButton>(this, QStringLiteral("SpeedButton5"), QRect(124, 8, 26, 24));
     evaluate->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     setHint(evaluate, QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"));
     evaluate->setEnabled(false);
@@ -51,14 +56,15 @@ DatabasePage::DatabasePage(Session& session, QWidget* parent) : QWidget(parent)
 
     command(this, QStringLiteral("UpdateDatabaseButton"), QRect(8, 44, 200, 25),
             QStringLiteral("&Datenbank aktualisieren"), QString());
-    auto* stop = control<QToolButton>(this, QStringLiteral("StopUpdateButton"), QRect(214, 44, 26, 25));
+    auto* stop =
+        control<QToolButton>(this, QStringLiteral("StopUpdateButton"), QRect(214, 44, 26, 25));
     stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     setHint(stop, QStringLiteral("Stoppt das Einlesen"));
     stop->hide(); // only while an update runs
-    command(this, QStringLiteral("EnterDrawButton"), QRect(8, 75, 97, 25), QStringLiteral("Eingeben"),
-            QStringLiteral("manuelle eingaben der Ziehungsdaten."));
-    command(this, QStringLiteral("DeleteDrawButton"), QRect(111, 75, 97, 25), QStringLiteral("Löschen"),
-            QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
+    command(this, QStringLiteral("EnterDrawButton"), QRect(8, 75, 97, 25),
+            QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."));
+    command(this, QStringLiteral("DeleteDrawButton"), QRect(111, 75, 97, 25),
+            QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
 }
 
 } // namespace zw::gui

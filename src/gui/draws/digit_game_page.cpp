@@ -6,12 +6,15 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-DigitGamePage::DigitGamePage(Session& session, const DigitGameNames& names, QWidget* parent) : QWidget(parent)
+DigitGamePage::DigitGamePage(Session& session, const DigitGameNames& names, QWidget* parent)
+    : QWidget(parent)
 {
     setObjectName(QString::fromLatin1(names.page));
-    auto* previous = control<QToolButton>(this, QString::fromLatin1(names.previous), QRect(8, 8, 22, 20));
+    auto* previous =
+        control<QToolButton>(this, QString::fromLatin1(names.previous), QRect(8, 8, 22, 20));
     previous->setArrowType(Qt::LeftArrow);
     previous->setEnabled(false);
     auto* next = control<QToolButton>(this, QString::fromLatin1(names.next), QRect(32, 8, 22, 20));
@@ -20,9 +23,12 @@ DigitGamePage::DigitGamePage(Session& session, const DigitGameNames& names, QWid
     auto* line = control<QLabel>(this, QString::fromLatin1(names.line), QRect(62, 10, 300, 17));
     markNotTranslatable(line);
     connect(&session.display, &DrawDisplay::changed, line,
-            [line, &display = session.display, text = names.lineText] { line->setText((display.*text)()); });
+            [line, &display = session.display, text = names.lineText] {
+                line->setText((display.*text)());
+            });
 
-    auto* statistic = control<RadioGroup>(this, QString::fromLatin1(names.statistic), QRect(8, 40, 200, 60));
+    auto* statistic =
+        control<RadioGroup>(this, QString::fromLatin1(names.statistic), QRect(8, 40, 200, 60));
     statistic->setItems({QStringLiteral("wie oft"), QStringLiteral("ausstehend")});
     statistic->setItemIndex(0);
     statistic->setProperty("radioFile", 3);

@@ -4,23 +4,26 @@
 // items from the language files all the same.
 #include <QWidget>
 
-namespace zw {
+namespace zw
+{
 class DrawDisplay;
 class Session;
-}
+} // namespace zw
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 struct DigitGameNames {
-    const char* page;        // "TabSheet5"
-    const char* line;        // the draw's digits, "Label77"
-    const char* previous;    // stepping buttons
+    const char* page;     // "TabSheet5"
+    const char* line;     // the draw's digits, "Label77"
+    const char* previous; // stepping buttons
     const char* next;
-    const char* statistic;   // the option group
+    const char* statistic;                    // the option group
     QString (DrawDisplay::*lineText)() const; // which line of the draw display
 };
 
-class DigitGamePage : public QWidget {
+class DigitGamePage : public QWidget
+{
     Q_OBJECT
 public:
     DigitGamePage(Session& session, const DigitGameNames& names, QWidget* parent = nullptr);

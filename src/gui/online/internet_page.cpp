@@ -8,9 +8,11 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-namespace {
+namespace
+{
 constexpr int CaptionWidth = 190;
 }
 
@@ -27,8 +29,9 @@ InternetPage::InternetPage(Session& session, QWidget* parent) : QWidget(parent),
     addField(QStringLiteral("ZWEIPREIS"), QStringLiteral("Für eine Ziehung:"), 140, 70);
     addField(QStringLiteral("EINPREIS"), QStringLiteral("Für eine Sa und Mi. Ziehung:"), 170, 70);
 
-    auto* saturdayOnly = control<QCheckBox>(this, QStringLiteral("CheckBox32"), QRect(8, 206, 500, 19),
-                                            QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"));
+    auto* saturdayOnly = control<QCheckBox>(
+        this, QStringLiteral("CheckBox32"), QRect(8, 206, 500, 19),
+        QStringLiteral("Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)"));
     bindCheckBox(saturdayOnly, session_.options, saturdayOnly->objectName());
 
     addLink(QStringLiteral("MakerLink"), makerHomePage(), 250);
@@ -39,7 +42,8 @@ InternetPage::InternetPage(Session& session, QWidget* parent) : QWidget(parent),
 void InternetPage::addField(const QString& name, const QString& caption, int y, int width)
 {
     auto* edit = control<QLineEdit>(this, name, QRect(8 + CaptionWidth, y, width, 23));
-    auto* label = control<QLabel>(this, name + QStringLiteral("Label"), QRect(8, y + 3, CaptionWidth - 8, 17), caption);
+    auto* label = control<QLabel>(this, name + QStringLiteral("Label"),
+                                  QRect(8, y + 3, CaptionWidth - 8, 17), caption);
     label->setBuddy(edit);
     bindLineEdit(edit, session_.options, name);
 }

@@ -6,7 +6,8 @@
 #include <QDateEdit>
 #include <QFrame>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 ChartPage::ChartPage(Session& session, QWidget* parent) : QWidget(parent)
 {
@@ -20,8 +21,10 @@ ChartPage::ChartPage(Session& session, QWidget* parent) : QWidget(parent)
     start->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     start->setMinimumDate(toDate(FirstDrawDay));
     start->setCalendarPopup(true);
-    setHint(start, QStringLiteral("Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
-                                  "berücksichtigt"));
+    setHint(start,
+            QStringLiteral(
+                "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
+                "berücksichtigt"));
     bindDateEdit(start, session.options, start->objectName());
 }
 

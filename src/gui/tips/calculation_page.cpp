@@ -8,12 +8,15 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 CalculationPage::CalculationPage(Session& session, QWidget* parent)
-    : QWidget(parent), pages_(new QTabWidget(this)), statistics_(new StatisticsOptionsPage(session)),
-      slipOptimisation_(new SlipOptimisationPage(session)), mathematics_(new MathematicsPage(session)),
-      general_(new GeneralOptionsPage(session)), superzahl_(new SuperzahlPage(session))
+    : QWidget(parent), pages_(new QTabWidget(this)),
+      statistics_(new StatisticsOptionsPage(session)),
+      slipOptimisation_(new SlipOptimisationPage(session)),
+      mathematics_(new MathematicsPage(session)), general_(new GeneralOptionsPage(session)),
+      superzahl_(new SuperzahlPage(session))
 {
     setObjectName(QStringLiteral("TabSheet2"));
     pages_->setObjectName(QStringLiteral("PageControl2"));

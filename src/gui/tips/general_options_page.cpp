@@ -1,9 +1,11 @@
 #include "tips/general_options_page.h"
 #include "app/session.h"
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-GeneralOptionsPage::GeneralOptionsPage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
+GeneralOptionsPage::GeneralOptionsPage(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("TabSheet11"));
 }

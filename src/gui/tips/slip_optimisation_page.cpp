@@ -1,9 +1,11 @@
 #include "tips/slip_optimisation_page.h"
 #include "app/session.h"
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-SlipOptimisationPage::SlipOptimisationPage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
+SlipOptimisationPage::SlipOptimisationPage(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("TabSheet9"));
 }

@@ -6,9 +6,11 @@
 #include <QApplication>
 #include <QToolButton>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-namespace {
+namespace
+{
 
 const QColor Red(255, 0, 0);
 
@@ -28,7 +30,8 @@ QColor fieldColour(FieldMark mark)
 void setTextColour(QWidget* w, bool red)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, red ? Red : QApplication::palette().color(QPalette::WindowText));
+    p.setColor(QPalette::WindowText,
+               red ? Red : QApplication::palette().color(QPalette::WindowText));
     w->setPalette(p);
 }
 
@@ -40,9 +43,11 @@ void TipFieldEdit::focusOutEvent(QFocusEvent* event)
     emit exited();
 }
 
-TipGridView::TipGridView(Session& session, QWidget* page, int left, int top) : QObject(page), session_(session)
+TipGridView::TipGridView(Session& session, QWidget* page, int left, int top)
+    : QObject(page), session_(session)
 {
-    for (int r = 0; r < TipRows; ++r) createRow(page, r, left, top + r * RowStep);
+    for (int r = 0; r < TipRows; ++r)
+        createRow(page, r, left, top + r * RowStep);
 
     TipGrid& grid = session_.grid;
     connect(&grid, &TipGrid::fieldChanged, this, &TipGridView::showField);
@@ -56,14 +61,16 @@ void TipGridView::createRow(QWidget* page, int r, int left, int y)
     const TipRow& row = tipRows()[std::size_t(r)];
     RowControls& c = rows_[std::size_t(r)];
 
-    c.caption = control<ClickLabel>(page, QString::fromLatin1(row.caption), QRect(left, y + 2, 56, 17),
-                                     QStringLiteral("%1. Tipp").arg(row.number));
+    c.caption =
+        control<ClickLabel>(page, QString::fromLatin1(row.caption), QRect(left, y + 2, 56, 17),
+                            QStringLiteral("%1. Tipp").arg(row.number));
     c.caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setHint(c.caption, QStringLiteral("Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"));
     connect(c.caption, &ClickLabel::clicked, this, [this, r] { session_.grid.toggleLock(r); });
 
     for (int p = 0; p < TipPositions; ++p) {
-        auto* f = control<TipFieldEdit>(page, row.fieldName(p + 1), QRect(left + 62 + p * 28, y, 26, 21));
+        auto* f =
+            control<TipFieldEdit>(page, row.fieldName(p + 1), QRect(left + 62 + p * 28, y, 26, 21));
         f->setAlignment(Qt::AlignCenter);
         f->setAutoFillBackground(true);
         c.fields[std::size_t(p)] = f;
@@ -73,10 +80,12 @@ void TipGridView::createRow(QWidget* page, int r, int left, int y)
         showMark(r, p);
     }
 
-    c.edit = control<QToolButton>(page, QString::fromLatin1(row.editButton), QRect(left + 232, y, 21, 21));
+    c.edit = control<QToolButton>(page, QString::fromLatin1(row.editButton),
+                                  QRect(left + 232, y, 21, 21));
     c.edit->setText(QStringLiteral("..."));
-    setHint(c.edit, QStringLiteral("Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per "
-                                   "Zufallsgenerator erzeugen wollen"));
+    setHint(c.edit,
+            QStringLiteral("Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per "
+                           "Zufallsgenerator erzeugen wollen"));
     c.edit->setEnabled(false); // the number-choice dialog is not there yet
 
     c.hits = control<QLabel>(page, QString::fromLatin1(row.hits), QRect(left + 258, y + 2, 44, 17));
@@ -109,7 +118,10 @@ void TipGridView::showMark(int row, int position)
     f->setPalette(p);
 }
 
-void TipGridView::showLock(int row) { setTextColour(caption(row), session_.grid.locked(row)); }
+void TipGridView::showLock(int row)
+{
+    setTextColour(caption(row), session_.grid.locked(row));
+}
 
 void TipGridView::showLabels(int row)
 {

@@ -8,16 +8,19 @@
 class QLabel;
 class QToolButton;
 
-namespace zw {
+namespace zw
+{
 class Session;
 }
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 class ClickLabel;
 
 // A tip field that reports leaving it, changed or not.
-class TipFieldEdit : public QLineEdit {
+class TipFieldEdit : public QLineEdit
+{
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
@@ -29,7 +32,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-class TipGridView : public QObject {
+class TipGridView : public QObject
+{
     Q_OBJECT
 public:
     // Creates the rows on the page; row 1 starts at (left, top).
@@ -38,7 +42,10 @@ public:
     static constexpr int RowStep = 23;
     static constexpr int Width = 338;
 
-    QLineEdit* field(int row, int position) const { return rows_[std::size_t(row)].fields[std::size_t(position)]; }
+    QLineEdit* field(int row, int position) const
+    {
+        return rows_[std::size_t(row)].fields[std::size_t(position)];
+    }
     ClickLabel* caption(int row) const { return rows_[std::size_t(row)].caption; }
     QToolButton* editButton(int row) const { return rows_[std::size_t(row)].edit; }
 

@@ -13,14 +13,16 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-namespace {
+namespace
+{
 
 constexpr int GridTop = 62;
 
-QPushButton* button(QWidget* parent, const QString& name, const QRect& place, const QString& caption,
-                    const QString& hint, bool enabled)
+QPushButton* button(QWidget* parent, const QString& name, const QRect& place,
+                    const QString& caption, const QString& hint, bool enabled)
 {
     auto* b = control<QPushButton>(parent, name, place, caption);
     setHint(b, hint);
@@ -28,8 +30,8 @@ QPushButton* button(QWidget* parent, const QString& name, const QRect& place, co
     return b;
 }
 
-QToolButton* iconButton(QWidget* parent, const QString& name, const QRect& place, QStyle::StandardPixmap icon,
-                        const QString& hint, bool enabled)
+QToolButton* iconButton(QWidget* parent, const QString& name, const QRect& place,
+                        QStyle::StandardPixmap icon, const QString& hint, bool enabled)
 {
     auto* b = control<QToolButton>(parent, name, place);
     b->setIcon(parent->style()->standardIcon(icon));
@@ -56,10 +58,12 @@ void TipPage::createDrawPanel()
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Raised);
 
-    auto* previous = control<QToolButton>(panel, QStringLiteral("SpeedButton6"), QRect(6, 5, 22, 20));
+    auto* previous =
+        control<QToolButton>(panel, QStringLiteral("SpeedButton6"), QRect(6, 5, 22, 20));
     previous->setArrowType(Qt::LeftArrow);
     setHint(previous, QStringLiteral("vorhergehende Ziehung anzeigen"));
-    auto* next = control<QToolButton>(panel, QStringLiteral("NextDrawButton"), QRect(30, 5, 22, 20));
+    auto* next =
+        control<QToolButton>(panel, QStringLiteral("NextDrawButton"), QRect(30, 5, 22, 20));
     next->setArrowType(Qt::RightArrow);
     setHint(next, QStringLiteral("nächste Ziehung anzeigen"));
     previous->setEnabled(false); // browsing the draws comes with the draw database
@@ -69,10 +73,12 @@ void TipPage::createDrawPanel()
     QFont bold = drawLine->font();
     bold.setBold(true);
     drawLine->setFont(bold);
-    auto* sum = control<QLabel>(panel, QStringLiteral("Label13"), QRect(60, 27, 90, 17), QStringLiteral("QS: "));
+    auto* sum = control<QLabel>(panel, QStringLiteral("Label13"), QRect(60, 27, 90, 17),
+                                QStringLiteral("QS: "));
     auto* ticket = control<QLabel>(panel, QStringLiteral("Losnummer"), QRect(160, 27, 190, 17));
     ticket->hide(); // not shown in this edition
-    for (QLabel* shown : {drawLine, sum, ticket}) markNotTranslatable(shown); // they show the current draw; a language switch keeps it
+    for (QLabel* shown : {drawLine, sum, ticket})
+        markNotTranslatable(shown); // they show the current draw; a language switch keeps it
     // The design captions stay until the first draw is shown.
     const DrawDisplay& display = session_.display;
     connect(&display, &DrawDisplay::changed, this, [drawLine, sum, ticket, &display] {
@@ -80,19 +86,21 @@ void TipPage::createDrawPanel()
         sum->setText(display.sumLabel());
         ticket->setText(display.ticketText());
         QPalette p = ticket->palette();
-        p.setColor(QPalette::WindowText, display.ticketRed() ? QColor(255, 0, 0) : QColor(Qt::black));
+        p.setColor(QPalette::WindowText,
+                   display.ticketRed() ? QColor(255, 0, 0) : QColor(Qt::black));
         ticket->setPalette(p);
     });
 
-    iconButton(panel, QStringLiteral("UpdatePanelButton"), QRect(6, 26, 46, 20), QStyle::SP_BrowserReload, QString(),
-               false);
+    iconButton(panel, QStringLiteral("UpdatePanelButton"), QRect(6, 26, 46, 20),
+               QStyle::SP_BrowserReload, QString(), false);
 
     auto* saturday = control<QCheckBox>(panel, QStringLiteral("CheckBox16"), QRect(400, 5, 180, 19),
                                         QStringLiteral("Samstag Ziehungen"));
     setHint(saturday, QStringLiteral("Ziehungsdaten der Samstags Ziehungen verwenden"));
     bindCheckBox(saturday, session_.options, saturday->objectName());
-    auto* wednesday = control<QCheckBox>(panel, QStringLiteral("CheckBox17"), QRect(400, 26, 180, 19),
-                                         QStringLiteral("Mittwoch Ziehungen"));
+    auto* wednesday =
+        control<QCheckBox>(panel, QStringLiteral("CheckBox17"), QRect(400, 26, 180, 19),
+                           QStringLiteral("Mittwoch Ziehungen"));
     setHint(wednesday, QStringLiteral("Ziehungsdaten der Mittwochs Ziehungen verwenden"));
     bindCheckBox(wednesday, session_.options, wednesday->objectName());
 }
@@ -102,43 +110,60 @@ void TipPage::createDrawPanel()
 void TipPage::createCommands(int left, int top)
 {
     const int w = 589 - left;
-    const QString computeHint = QStringLiteral("Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet");
-    button(this, QStringLiteral("ComputeButton"), QRect(left, top, w - 56, 25), QStringLiteral("Tipps &berechnen"),
-           computeHint, false);
-    auto* count = control<QSpinBox>(this, QStringLiteral("Edit80"), QRect(left + w - 50, top, 50, 25));
+    const QString computeHint = QStringLiteral(
+        "Die eingestellt Anzahl von Tipps wird mit den vorgegebenen Parametern berechnet");
+    button(this, QStringLiteral("ComputeButton"), QRect(left, top, w - 56, 25),
+           QStringLiteral("Tipps &berechnen"), computeHint, false);
+    auto* count =
+        control<QSpinBox>(this, QStringLiteral("Edit80"), QRect(left + w - 50, top, 50, 25));
     setHint(count, computeHint);
     bindSpinBox(count, session_.options, QStringLiteral("UpDown8"));
 
     int y = top + 31;
-    const auto next = [&y](int h = 25) { const int at = y; y += h + 6; return at; };
-    button(this, QStringLiteral("SpeedButton13"), QRect(left, next(), w, 25), QStringLiteral("Glückszahl setzen"),
-           QStringLiteral("Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"), false);
-    button(this, QStringLiteral("SpeedButton4"), QRect(left, next(), w, 25), QStringLiteral("Tipps in DB suchen"),
-           QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"), false);
-    button(this, QStringLiteral("OnlineSpiel"), QRect(left, next(), w, 25), QStringLiteral("Tipp &abgeben"),
-           QStringLiteral("Hier können Sie den Tipp Online abgeben"), false);
-    button(this, QStringLiteral("Button6"), QRect(left, next(), w, 25), QStringLiteral("Tippverteilung"), QString(),
+    const auto next = [&y](int h = 25) {
+        const int at = y;
+        y += h + 6;
+        return at;
+    };
+    button(this, QStringLiteral("SpeedButton13"), QRect(left, next(), w, 25),
+           QStringLiteral("Glückszahl setzen"),
+           QStringLiteral(
+               "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
            false);
+    button(this, QStringLiteral("SpeedButton4"), QRect(left, next(), w, 25),
+           QStringLiteral("Tipps in DB suchen"),
+           QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"),
+           false);
+    button(this, QStringLiteral("OnlineSpiel"), QRect(left, next(), w, 25),
+           QStringLiteral("Tipp &abgeben"),
+           QStringLiteral("Hier können Sie den Tipp Online abgeben"), false);
+    button(this, QStringLiteral("Button6"), QRect(left, next(), w, 25),
+           QStringLiteral("Tippverteilung"), QString(), false);
     const int row = next();
     const int half = (w - 6) / 2;
-    button(this, QStringLiteral("BitBtn7"), QRect(left, row, half, 25), QStringLiteral("Tipp"), QString(), false);
-    auto* mail = button(this, QStringLiteral("SpeedButton36"), QRect(left + half + 6, row, w - half - 6, 25),
-                        QStringLiteral("@"),
-                        QStringLiteral("Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem "
-                                       "Sie den Tipp auch Online auswerten können"),
-                        false);
+    button(this, QStringLiteral("BitBtn7"), QRect(left, row, half, 25), QStringLiteral("Tipp"),
+           QString(), false);
+    auto* mail =
+        button(this, QStringLiteral("SpeedButton36"), QRect(left + half + 6, row, w - half - 6, 25),
+               QStringLiteral("@"),
+               QStringLiteral(
+                   "Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem "
+                   "Sie den Tipp auch Online auswerten können"),
+               false);
     mail->setIcon(QIcon());
 
     const int tools = next();
     const int step = (w + 6) / 4;
-    auto* clear = iconButton(this, QStringLiteral("DeleteAllButton"), QRect(left, tools, step - 6, 25),
-                             QStyle::SP_TrashIcon, QStringLiteral("Löschen aller Tipps"), true);
+    auto* clear =
+        iconButton(this, QStringLiteral("DeleteAllButton"), QRect(left, tools, step - 6, 25),
+                   QStyle::SP_TrashIcon, QStringLiteral("Löschen aller Tipps"), true);
     connect(clear, &QToolButton::clicked, this, &TipPage::Loeschendertipp);
     iconButton(this, QStringLiteral("SpeedButton15"), QRect(left + step, tools, step - 6, 25),
                QStyle::SP_DialogSaveButton, QStringLiteral("Speichern des Tipps"), false);
     iconButton(this, QStringLiteral("SpeedButton16"), QRect(left + 2 * step, tools, step - 6, 25),
                QStyle::SP_DialogOpenButton, QStringLiteral("Tipp laden aus Datei"), false);
-    auto* close = iconButton(this, QStringLiteral("CloseButton"), QRect(left + 3 * step, tools, w - 3 * step, 25),
+    auto* close = iconButton(this, QStringLiteral("CloseButton"),
+                             QRect(left + 3 * step, tools, w - 3 * step, 25),
                              QStyle::SP_DialogCloseButton, QString(), true);
     connect(close, &QToolButton::clicked, this, [this] { window()->close(); });
 }
@@ -146,7 +171,8 @@ void TipPage::createCommands(int left, int top)
 // The maker's address and the product name; both lead to this edition's page.
 void TipPage::createBanners(int top)
 {
-    const auto banner = [this](const QString& name, const QRect& place, const QString& caption, int pixels) {
+    const auto banner = [this](const QString& name, const QRect& place, const QString& caption,
+                               int pixels) {
         auto* b = control<ClickLabel>(this, name, place, caption);
         b->setAlignment(Qt::AlignCenter);
         b->setFrameShape(QFrame::Panel);
@@ -160,16 +186,17 @@ void TipPage::createBanners(int top)
             if (session_.shell) session_.shell->openUrl(productPage());
         });
     };
-    banner(QStringLiteral("MakerBanner"), QRect(4, top, 585, 22), QStringLiteral("W W W . V E L D M A R K . E X A M P L E"),
-           12);
-    banner(QStringLiteral("ProductBanner"), QRect(4, top + 26, 585, 30), QStringLiteral("Z I E H W E R K     V 1 . 2"),
-           18);
+    banner(QStringLiteral("MakerBanner"), QRect(4, top, 585, 22),
+           QStringLiteral("W W W . V E L D M A R K . E X A M P L E"), 12);
+    banner(QStringLiteral("ProductBanner"), QRect(4, top + 26, 585, 30),
+           QStringLiteral("Z I E H W E R K     V 1 . 2"), 18);
 }
 
 void TipPage::Loeschendertipp()
 {
     if (!session_.dialogs) return;
-    if (session_.dialogs->askYesNo(session_.messages.text(50), session_.messages.text(51))) session_.clearUnlockedRows();
+    if (session_.dialogs->askYesNo(session_.messages.text(50), session_.messages.text(51)))
+        session_.clearUnlockedRows();
 }
 
 } // namespace zw::gui

@@ -3,9 +3,11 @@
 // banners open addresses.
 #include <QLabel>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-class ClickLabel : public QLabel {
+class ClickLabel : public QLabel
+{
     Q_OBJECT
 public:
     using QLabel::QLabel;

@@ -5,7 +5,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 template <class W, class... Args>
 W* control(QWidget* parent, const QString& name, const QRect& place, Args&&... args)
@@ -17,9 +18,15 @@ W* control(QWidget* parent, const QString& name, const QRect& place, Args&&... a
 }
 
 // The hint shows in the status bar while the mouse is over the control.
-inline void setHint(QWidget* w, const QString& hint) { w->setToolTip(hint); }
+inline void setHint(QWidget* w, const QString& hint)
+{
+    w->setToolTip(hint);
+}
 
 // Keeps a control out of the language files (chart areas and the like).
-inline void markNotTranslatable(QWidget* w) { w->setProperty("translatable", false); }
+inline void markNotTranslatable(QWidget* w)
+{
+    w->setProperty("translatable", false);
+}
 
 } // namespace zw::gui

@@ -7,9 +7,11 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
-namespace {
+namespace
+{
 
 // Calls show() now and whenever the named option changes, for as long as the
 // control lives.
@@ -28,7 +30,8 @@ void bindCheckBox(QCheckBox* box, Options& options, const QString& name)
 {
     const int i = options.indexOf(name);
     follow(box, options, name, [box, &options, i] { box->setChecked(options.value(i).toBool()); });
-    QObject::connect(box, &QCheckBox::toggled, &options, [&options, i](bool on) { options.set(i, on); });
+    QObject::connect(box, &QCheckBox::toggled, &options,
+                     [&options, i](bool on) { options.set(i, on); });
 }
 
 void bindSpinBox(QSpinBox* spin, Options& options, const QString& name)
@@ -36,13 +39,15 @@ void bindSpinBox(QSpinBox* spin, Options& options, const QString& name)
     const int i = options.indexOf(name);
     spin->setRange(options.spec(i).minimum, options.spec(i).maximum);
     follow(spin, options, name, [spin, &options, i] { spin->setValue(options.value(i).toInt()); });
-    QObject::connect(spin, &QSpinBox::valueChanged, &options, [&options, i](int v) { options.set(i, v); });
+    QObject::connect(spin, &QSpinBox::valueChanged, &options,
+                     [&options, i](int v) { options.set(i, v); });
 }
 
 void bindDateEdit(QDateEdit* edit, Options& options, const QString& name)
 {
     const int i = options.indexOf(name);
-    follow(edit, options, name, [edit, &options, i] { edit->setDate(toDate(options.value(i).toDouble())); });
+    follow(edit, options, name,
+           [edit, &options, i] { edit->setDate(toDate(options.value(i).toDouble())); });
     QObject::connect(edit, &QDateEdit::dateChanged, &options,
                      [&options, i](const QDate& d) { options.set(i, toDayCount(d)); });
 }
@@ -54,14 +59,17 @@ void bindLineEdit(QLineEdit* edit, Options& options, const QString& name)
         const QString text = options.value(i).toString();
         if (edit->text() != text) edit->setText(text);
     });
-    QObject::connect(edit, &QLineEdit::textEdited, &options, [&options, i](const QString& t) { options.set(i, t); });
+    QObject::connect(edit, &QLineEdit::textEdited, &options,
+                     [&options, i](const QString& t) { options.set(i, t); });
 }
 
 void bindRadioGroup(RadioGroup* group, Options& options, const QString& name)
 {
     const int i = options.indexOf(name);
-    follow(group, options, name, [group, &options, i] { group->setItemIndex(options.value(i).toInt()); });
-    QObject::connect(group, &RadioGroup::itemIndexChanged, &options, [&options, i](int v) { options.set(i, v); });
+    follow(group, options, name,
+           [group, &options, i] { group->setItemIndex(options.value(i).toInt()); });
+    QObject::connect(group, &RadioGroup::itemIndexChanged, &options,
+                     [&options, i](int v) { options.set(i, v); });
 }
 
 } // namespace zw::gui

@@ -9,11 +9,13 @@ class QDateEdit;
 class QLineEdit;
 class QSpinBox;
 
-namespace zw {
+namespace zw
+{
 class Options;
 }
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 class RadioGroup;
 

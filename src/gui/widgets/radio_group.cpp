@@ -4,7 +4,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace zw::gui {
+namespace zw::gui
+{
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this))
 {
@@ -16,7 +17,8 @@ RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonG
 
 void RadioGroup::setItems(const QStringList& items)
 {
-    for (auto* b : buttons_) delete b;
+    for (auto* b : buttons_)
+        delete b;
     buttons_.clear();
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], this);
@@ -36,7 +38,8 @@ void RadioGroup::setItems(const QStringList& items)
 QStringList RadioGroup::items() const
 {
     QStringList texts;
-    for (const auto* b : buttons_) texts << b->text();
+    for (const auto* b : buttons_)
+        texts << b->text();
     return texts;
 }
 
