@@ -10,8 +10,7 @@
 #include <QTest>
 #include <memory>
 
-namespace zw::test
-{
+namespace zw::test {
 
 // The per-user settings store of this test program lives in a scratch folder,
 // never in the user's own. Call before anything opens the store.

@@ -18,8 +18,7 @@ using namespace zw;
 using namespace zw::test;
 using gui::enumerateTranslatable;
 
-namespace
-{
+namespace {
 
 void writeLines(const QString& path, const QStringList& lines)
 {
@@ -84,8 +83,7 @@ void writeLandFolder(const QString& home)
 
 } // namespace
 
-class TestLanguageSwitch : public QObject
-{
+class TestLanguageSwitch : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { useScratchSettings(); }

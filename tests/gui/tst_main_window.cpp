@@ -22,8 +22,7 @@
 using namespace zw;
 using namespace zw::test;
 
-class TestMainWindow : public QObject
-{
+class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { useScratchSettings(); }

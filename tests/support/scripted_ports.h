@@ -7,11 +7,9 @@
 #include <deque>
 #include <vector>
 
-namespace zw::test
-{
+namespace zw::test {
 
-class ScriptedDialogs final : public UserDialogs
-{
+class ScriptedDialogs final : public UserDialogs {
 public:
     struct Call {
         QString kind; // "error", "message", "yesno", "input", "open", "save"
@@ -75,8 +73,7 @@ private:
     }
 };
 
-class RecordingShell final : public Shell
-{
+class RecordingShell final : public Shell {
 public:
     QStringList documents, urls;
     std::vector<std::pair<QString, QStringList>> programs;

@@ -2,8 +2,7 @@
 // The maker's addresses this edition links to.
 #include <QString>
 
-namespace zw
-{
+namespace zw {
 
 inline QString makerHomePage()
 {

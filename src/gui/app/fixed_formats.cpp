@@ -3,8 +3,7 @@
 #include <QFont>
 #include <QLocale>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 void installFixedFormats()
 {

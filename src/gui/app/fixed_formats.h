@@ -4,8 +4,7 @@
 
 class QFont;
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 void installFixedFormats();
 

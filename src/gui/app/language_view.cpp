@@ -14,11 +14,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-namespace
-{
+namespace {
 
 // The tab widget a page belongs to, with the page's index.
 std::pair<QTabWidget*, int> tabOf(const QObject* object)

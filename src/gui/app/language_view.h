@@ -10,8 +10,7 @@
 #include <QWidget>
 #include <vector>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 struct TranslatableControl {
     QObject* object = nullptr;
@@ -52,8 +51,7 @@ void applyRadioFiles(const std::vector<QWidget*>& windows, const LanguageFiles& 
 
 // The language view of the program's windows: the main window and the dialogs
 // it owns, in creation order.
-class WindowLanguageView final : public LanguageView
-{
+class WindowLanguageView final : public LanguageView {
 public:
     explicit WindowLanguageView(QWidget* mainWindow) : mainWindow_(mainWindow) {}
 

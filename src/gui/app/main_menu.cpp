@@ -4,11 +4,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-namespace
-{
+namespace {
 
 QAction* item(QObject* parent, const char* name, const QString& caption,
               const QKeySequence& shortcut = {})

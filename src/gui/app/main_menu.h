@@ -5,8 +5,7 @@
 class QAction;
 class QMenuBar;
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 struct MainMenu {
     QAction* update = nullptr;          // "&Aktualisieren"

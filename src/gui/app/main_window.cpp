@@ -22,11 +22,9 @@
 #include <QStatusTipEvent>
 #include <QTabWidget>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-namespace
-{
+namespace {
 constexpr int ClientWidth = 601;
 constexpr int ClientHeight = 476; // below the menu, status bar included
 } // namespace

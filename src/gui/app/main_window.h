@@ -8,13 +8,11 @@
 
 class QTabWidget;
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 class TipPage;
 class CalculationPage;
@@ -27,8 +25,7 @@ class QtUserDialogs;
 class QtShell;
 class WindowLanguageView;
 
-class TForm1 : public QMainWindow
-{
+class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     // The program folder holds the data files; empty means the folder of the

@@ -17,8 +17,7 @@
 
 #include <memory>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 ProgramWindows createProgramWindows(Session& session, const QString& programFolder)
 {

@@ -5,13 +5,11 @@
 #include <QApplication>
 #include <vector>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 class TForm1;
 

@@ -4,8 +4,7 @@
 #include <QProcess>
 #include <QUrl>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 bool QtShell::openDocument(const QString& path)
 {

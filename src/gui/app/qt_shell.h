@@ -2,11 +2,9 @@
 // Opens documents and addresses with the user's default programs.
 #include "app/ports.h"
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class QtShell final : public Shell
-{
+class QtShell final : public Shell {
 public:
     bool openDocument(const QString& path) override;
     bool openUrl(const QString& url) override;

@@ -6,8 +6,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 void QtUserDialogs::showError(const QString& text)
 {

@@ -5,11 +5,9 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class QtUserDialogs final : public UserDialogs
-{
+class QtUserDialogs final : public UserDialogs {
 public:
     explicit QtUserDialogs(QWidget* parent) : parent_(parent) {}
 

@@ -4,8 +4,7 @@
 #include <QEvent>
 #include <QLabel>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 TwoPanelStatusBar::TwoPanelStatusBar(QWidget* parent) : QStatusBar(parent)
 {

@@ -7,11 +7,9 @@
 
 class QLabel;
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TwoPanelStatusBar : public QStatusBar
-{
+class TwoPanelStatusBar : public QStatusBar {
     Q_OBJECT
 public:
     explicit TwoPanelStatusBar(QWidget* parent = nullptr);
@@ -26,8 +24,7 @@ private:
 
 // Watches every widget of the program: entering a control that has a hint
 // writes the hint into the second panel.
-class HintRelay : public QObject
-{
+class HintRelay : public QObject {
     Q_OBJECT
 public:
     explicit HintRelay(TwoPanelStatusBar* bar);

@@ -12,11 +12,9 @@
 #include <QVariant>
 #include <cmath>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-namespace
-{
+namespace {
 
 const char* const ExactGeometry = "zwExactGeometry";
 const char* const ExactFontSize = "zwExactFontSize";

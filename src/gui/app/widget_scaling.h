@@ -6,8 +6,7 @@
 
 class QWidget;
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 void scaleWidgetTree(QWidget* root, double factor);
 

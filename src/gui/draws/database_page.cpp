@@ -9,11 +9,9 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-namespace
-{
+namespace {
 
 QPushButton* command(QWidget* page, const QString& name, const QRect& place, const QString& caption,
                      const QString& hint)

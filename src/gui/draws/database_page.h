@@ -3,16 +3,13 @@
 // commands on the draw file.
 #include <QWidget>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class DatabasePage : public QWidget
-{
+class DatabasePage : public QWidget {
     Q_OBJECT
 public:
     explicit DatabasePage(Session& session, QWidget* parent = nullptr);

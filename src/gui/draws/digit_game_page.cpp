@@ -6,8 +6,7 @@
 #include <QLabel>
 #include <QToolButton>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 DigitGamePage::DigitGamePage(Session& session, const DigitGameNames& names, QWidget* parent)
     : QWidget(parent)

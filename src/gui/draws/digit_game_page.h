@@ -4,14 +4,12 @@
 // items from the language files all the same.
 #include <QWidget>
 
-namespace zw
-{
+namespace zw {
 class DrawDisplay;
 class Session;
 } // namespace zw
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 struct DigitGameNames {
     const char* page;     // "TabSheet5"
@@ -22,8 +20,7 @@ struct DigitGameNames {
     QString (DrawDisplay::*lineText)() const; // which line of the draw display
 };
 
-class DigitGamePage : public QWidget
-{
+class DigitGamePage : public QWidget {
     Q_OBJECT
 public:
     DigitGamePage(Session& session, const DigitGameNames& names, QWidget* parent = nullptr);

@@ -2,16 +2,13 @@
 // TForm3: manual entry of one draw.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TForm3 : public QDialog
-{
+class TForm3 : public QDialog {
     Q_OBJECT
 public:
     TForm3(Session& session, QWidget* parent);

@@ -2,16 +2,13 @@
 // TForm9: the evaluation window.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TForm9 : public QDialog
-{
+class TForm9 : public QDialog {
     Q_OBJECT
 public:
     TForm9(Session& session, QWidget* parent);

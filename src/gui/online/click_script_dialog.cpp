@@ -2,8 +2,7 @@
 #include "app/fixed_formats.h"
 #include "app/session.h"
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 TVKSForm::TVKSForm(Session& session, QWidget* parent) : QDialog(parent), session_(session)
 {

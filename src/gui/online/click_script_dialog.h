@@ -2,16 +2,13 @@
 // TVKSForm: choice of the click script for the file hand-off.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TVKSForm : public QDialog
-{
+class TVKSForm : public QDialog {
     Q_OBJECT
 public:
     TVKSForm(Session& session, QWidget* parent);

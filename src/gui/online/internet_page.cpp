@@ -8,11 +8,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-namespace
-{
+namespace {
 constexpr int CaptionWidth = 190;
 }
 

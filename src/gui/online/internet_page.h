@@ -3,16 +3,13 @@
 // Saturday-only box and links to the maker's pages.
 #include <QWidget>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class InternetPage : public QWidget
-{
+class InternetPage : public QWidget {
     Q_OBJECT
 public:
     explicit InternetPage(Session& session, QWidget* parent = nullptr);

@@ -2,16 +2,13 @@
 // TMailerForm: the small e-mail client that sends the tips.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TMailerForm : public QDialog
-{
+class TMailerForm : public QDialog {
     Q_OBJECT
 public:
     TMailerForm(Session& session, QWidget* parent);

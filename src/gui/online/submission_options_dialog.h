@@ -2,16 +2,13 @@
 // TAbgabe: options of the online submission.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TAbgabe : public QDialog
-{
+class TAbgabe : public QDialog {
     Q_OBJECT
 public:
     TAbgabe(Session& session, QWidget* parent);

@@ -2,16 +2,13 @@
 // TWebbrow: the embedded browser window.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TWebbrow : public QDialog
-{
+class TWebbrow : public QDialog {
     Q_OBJECT
 public:
     TWebbrow(Session& session, QWidget* parent);

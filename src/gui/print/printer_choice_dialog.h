@@ -2,16 +2,13 @@
 // TDruckerwahl: choice of the printer.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TDruckerwahl : public QDialog
-{
+class TDruckerwahl : public QDialog {
     Q_OBJECT
 public:
     TDruckerwahl(Session& session, QWidget* parent);

@@ -2,16 +2,13 @@
 // TForm8: offsets of the marks on the printed slip.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TForm8 : public QDialog
-{
+class TForm8 : public QDialog {
     Q_OBJECT
 public:
     TForm8(Session& session, QWidget* parent);

@@ -2,16 +2,13 @@
 // TForm4: the report page that prints the slip.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TForm4 : public QDialog
-{
+class TForm4 : public QDialog {
     Q_OBJECT
 public:
     TForm4(Session& session, QWidget* parent);

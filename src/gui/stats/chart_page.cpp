@@ -6,8 +6,7 @@
 #include <QDateEdit>
 #include <QFrame>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 ChartPage::ChartPage(Session& session, QWidget* parent) : QWidget(parent)
 {

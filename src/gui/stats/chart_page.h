@@ -4,16 +4,13 @@
 
 class QFrame;
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class ChartPage : public QWidget
-{
+class ChartPage : public QWidget {
     Q_OBJECT
 public:
     explicit ChartPage(Session& session, QWidget* parent = nullptr);

@@ -8,8 +8,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 CalculationPage::CalculationPage(Session& session, QWidget* parent)
     : QWidget(parent), pages_(new QTabWidget(this)),

@@ -4,13 +4,11 @@
 
 class QTabWidget;
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 class StatisticsOptionsPage;
 class SlipOptimisationPage;
@@ -18,8 +16,7 @@ class MathematicsPage;
 class GeneralOptionsPage;
 class SuperzahlPage;
 
-class CalculationPage : public QWidget
-{
+class CalculationPage : public QWidget {
     Q_OBJECT
 public:
     explicit CalculationPage(Session& session, QWidget* parent = nullptr);

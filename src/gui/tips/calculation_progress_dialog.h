@@ -2,16 +2,13 @@
 // TForm7: progress of a calculation.
 #include <QDialog>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class TForm7 : public QDialog
-{
+class TForm7 : public QDialog {
     Q_OBJECT
 public:
     TForm7(Session& session, QWidget* parent);

@@ -1,8 +1,7 @@
 #include "tips/general_options_page.h"
 #include "app/session.h"
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 GeneralOptionsPage::GeneralOptionsPage(Session& session, QWidget* parent)
     : QWidget(parent), session_(session)

@@ -2,16 +2,13 @@
 // Sub-page "Allgemein": the attempt budget and the number list.
 #include <QWidget>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class GeneralOptionsPage : public QWidget
-{
+class GeneralOptionsPage : public QWidget {
     Q_OBJECT
 public:
     explicit GeneralOptionsPage(Session& session, QWidget* parent = nullptr);

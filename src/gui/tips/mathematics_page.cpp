@@ -1,8 +1,7 @@
 #include "tips/mathematics_page.h"
 #include "app/session.h"
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 MathematicsPage::MathematicsPage(Session& session, QWidget* parent)
     : QWidget(parent), session_(session)

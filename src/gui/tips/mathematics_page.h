@@ -2,16 +2,13 @@
 // Sub-page "Mathematisch": sum range, primes, even and odd numbers, pairs.
 #include <QWidget>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class MathematicsPage : public QWidget
-{
+class MathematicsPage : public QWidget {
     Q_OBJECT
 public:
     explicit MathematicsPage(Session& session, QWidget* parent = nullptr);

@@ -1,8 +1,7 @@
 #include "tips/slip_optimisation_page.h"
 #include "app/session.h"
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 SlipOptimisationPage::SlipOptimisationPage(Session& session, QWidget* parent)
     : QWidget(parent), session_(session)

@@ -1,8 +1,7 @@
 #include "tips/statistics_options_page.h"
 #include "app/session.h"
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 StatisticsOptionsPage::StatisticsOptionsPage(Session& session, QWidget* parent)
     : QWidget(parent), session_(session)

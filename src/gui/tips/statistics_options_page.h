@@ -2,16 +2,13 @@
 // Sub-page "Statistisch" of the calculation: which statistics the number pool prefers.
 #include <QWidget>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class StatisticsOptionsPage : public QWidget
-{
+class StatisticsOptionsPage : public QWidget {
     Q_OBJECT
 public:
     explicit StatisticsOptionsPage(Session& session, QWidget* parent = nullptr);

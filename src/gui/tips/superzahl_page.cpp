@@ -4,8 +4,7 @@
 #include "widgets/option_binding.h"
 #include "widgets/radio_group.h"
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 SuperzahlPage::SuperzahlPage(Session& session, QWidget* parent) : QWidget(parent)
 {

@@ -3,16 +3,13 @@
 // two option groups are stored and the slip dialog reads them.
 #include <QWidget>
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class SuperzahlPage : public QWidget
-{
+class SuperzahlPage : public QWidget {
     Q_OBJECT
 public:
     explicit SuperzahlPage(Session& session, QWidget* parent = nullptr);

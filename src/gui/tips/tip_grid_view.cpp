@@ -6,11 +6,9 @@
 #include <QApplication>
 #include <QToolButton>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-namespace
-{
+namespace {
 
 const QColor Red(255, 0, 0);
 

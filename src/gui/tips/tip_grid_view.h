@@ -8,19 +8,16 @@
 class QLabel;
 class QToolButton;
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 class ClickLabel;
 
 // A tip field that reports leaving it, changed or not.
-class TipFieldEdit : public QLineEdit
-{
+class TipFieldEdit : public QLineEdit {
     Q_OBJECT
 public:
     using QLineEdit::QLineEdit;
@@ -32,8 +29,7 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 };
 
-class TipGridView : public QObject
-{
+class TipGridView : public QObject {
     Q_OBJECT
 public:
     // Creates the rows on the page; row 1 starts at (left, top).

@@ -13,11 +13,9 @@
 #include <QStyle>
 #include <QToolButton>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-namespace
-{
+namespace {
 
 constexpr int GridTop = 62;
 

@@ -8,19 +8,16 @@ class QPushButton;
 class QSpinBox;
 class QToolButton;
 
-namespace zw
-{
+namespace zw {
 class Session;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 class ClickLabel;
 class TipGridView;
 
-class TipPage : public QWidget
-{
+class TipPage : public QWidget {
     Q_OBJECT
 public:
     explicit TipPage(Session& session, QWidget* parent = nullptr);

@@ -2,8 +2,7 @@
 
 #include <QMouseEvent>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event)
 {

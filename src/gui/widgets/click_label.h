@@ -3,11 +3,9 @@
 // banners open addresses.
 #include <QLabel>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class ClickLabel : public QLabel
-{
+class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;

@@ -5,8 +5,7 @@
 #include <QString>
 #include <QWidget>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 template <class W, class... Args>
 W* control(QWidget* parent, const QString& name, const QRect& place, Args&&... args)

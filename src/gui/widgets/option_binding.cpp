@@ -7,11 +7,9 @@
 #include <QLineEdit>
 #include <QSpinBox>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-namespace
-{
+namespace {
 
 // Calls show() now and whenever the named option changes, for as long as the
 // control lives.

@@ -9,13 +9,11 @@ class QDateEdit;
 class QLineEdit;
 class QSpinBox;
 
-namespace zw
-{
+namespace zw {
 class Options;
 }
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 class RadioGroup;
 

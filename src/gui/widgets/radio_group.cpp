@@ -4,8 +4,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace zw::gui
-{
+namespace zw::gui {
 
 RadioGroup::RadioGroup(QWidget* parent) : QGroupBox(parent), group_(new QButtonGroup(this))
 {

@@ -8,11 +8,9 @@
 class QButtonGroup;
 class QRadioButton;
 
-namespace zw::gui
-{
+namespace zw::gui {
 
-class RadioGroup : public QGroupBox
-{
+class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
     explicit RadioGroup(QWidget* parent = nullptr);
