@@ -1,6 +1,7 @@
 #pragma once
 // The program's windows in a temporary home folder, with a fixed date, scripted
 // dialogs and a recording shell. No network: the start-up update is left out.
+// The settings store is the test program's own scratch file (test support).
 #include "app/main_window.h"
 #include "app/program.h"
 #include "app/session.h"
@@ -11,14 +12,6 @@
 #include <memory>
 
 namespace zw::test {
-
-// The per-user settings store of this test program lives in a scratch folder,
-// never in the user's own. Call before anything opens the store.
-inline void useScratchSettings()
-{
-    static QTemporaryDir config;
-    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
-}
 
 struct ProgramFixture {
     QTemporaryDir home;

@@ -86,7 +86,6 @@ void writeLandFolder(const QString& home)
 class TestLanguageSwitch : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { useScratchSettings(); }
     void switchToEnglishAndBack();
     void indexOutsideTableChecksNoLanguage();
     void enumerationFollowsWindowsAndCreationOrder();

@@ -15,6 +15,7 @@
 #include <QEnterEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QToolButton>
@@ -25,7 +26,6 @@ using namespace zw::test;
 class TestMainWindow : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { useScratchSettings(); }
     void firstStartInEmptyHome();
     void windowsInCreationOrder();
     void typingIntoTipField_data();
@@ -35,6 +35,7 @@ private slots:
     void deleteAllTips();
     void heightChangeRescalesPages_data();
     void heightChangeRescalesPages();
+    void storedHeightScalesPagesAtStart();
     void hoverShowsHintInStatusBar();
     void linksOpenThroughShell();
     void closingSavesSettings();
@@ -204,6 +205,26 @@ void TestMainWindow::heightChangeRescalesPages()
         QCOMPARE(w->geometry(), scaled);
         QCOMPARE(w->font().pixelSize(), qRound(pixels * expected));
     }
+}
+
+// The pages are scaled for the height the window had before the stored size
+// was applied, so a larger stored height brings larger contents.
+void TestMainWindow::storedHeightScalesPagesAtStart()
+{
+    ProgramFixture p;
+    const QSize designed = p.form1->size();
+    const QRect field = p.find<QLineEdit>("Edit1")->geometry();
+    const QString ini = p.home.filePath(QStringLiteral("settings.conf"));
+    {
+        QSettings stored(ini, QSettings::IniFormat);
+        stored.setValue(QStringLiteral("height"), 2 * designed.height());
+        stored.setValue(QStringLiteral("width"), designed.width() + 10);
+    }
+    p.session.settingsLocation = SettingsLocation::iniFile(ini);
+    QVERIFY(p.start());
+    QTRY_COMPARE(p.form1->size(), QSize(designed.width() + 10, 2 * designed.height()));
+    QTRY_COMPARE(p.find<QLineEdit>("Edit1")->geometry(),
+                 QRect(2 * field.x(), 2 * field.y(), 2 * field.width(), 2 * field.height()));
 }
 
 void TestMainWindow::hoverShowsHintInStatusBar()

@@ -2,6 +2,8 @@
 #include "app/error.h"
 #include "app/fixed_formats.h"
 #include "app/language_view.h"
+#include "app/qt_event_pump.h"
+#include "app/qt_sound_player.h"
 #include "app/qt_shell.h"
 #include "app/qt_user_dialogs.h"
 #include "app/session.h"
@@ -9,11 +11,13 @@
 #include "app/widget_scaling.h"
 #include "draws/database_page.h"
 #include "draws/digit_game_page.h"
+#include "draws/update_controller.h"
 #include "online/internet_page.h"
 #include "stats/chart_page.h"
 #include "tips/calculation_page.h"
 #include "tips/tip_page.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -32,7 +36,8 @@ constexpr int ClientHeight = 476; // below the menu, status bar included
 TForm1::TForm1(Session& session, const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), session_(session), programFolder_(programFolder),
       dialogs_(std::make_unique<QtUserDialogs>(this)), shell_(std::make_unique<QtShell>()),
-      languageView_(std::make_unique<WindowLanguageView>(this))
+      languageView_(std::make_unique<WindowLanguageView>(this)),
+      pump_(std::make_unique<QtEventPump>())
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Veldmarks Ziehwerk  6 from 49 Canada National Lottery"));
@@ -44,10 +49,15 @@ TForm1::TForm1(Session& session, const QString& programFolder, QWidget* parent)
     setStatusBar(statusBar_);
     new HintRelay(statusBar_);
     connectMenu();
+    createUpdate();
 
     session_.dialogs = dialogs_.get();
     session_.shell = shell_.get();
     session_.setLanguageView(languageView_.get());
+    session_.pump = pump_.get();
+    session_.sound = sound_ = new QtSoundPlayer(this);
+    session_.updateView = update_;
+    session_.settingsWindow = this;
     checkLanguage(menu_, session_.state.Sprache);
 
     resize(ClientWidth, ClientHeight + menuBar()->sizeHint().height());
@@ -59,13 +69,20 @@ TForm1::~TForm1()
     if (session_.dialogs == dialogs_.get()) session_.dialogs = nullptr;
     if (session_.shell == shell_.get()) session_.shell = nullptr;
     session_.setLanguageView(nullptr);
+    if (session_.pump == pump_.get()) session_.pump = nullptr;
+    if (session_.sound == sound_) session_.sound = nullptr;
+    if (session_.updateView == update_) session_.updateView = nullptr;
+    if (session_.settingsWindow == this) session_.settingsWindow = nullptr;
 }
 
 void TForm1::createPages()
 {
     pageControl_ = new QTabWidget(this);
     pageControl_->setObjectName(QStringLiteral("PageControl1"));
-    pageControl_->setUsesScrollButtons(false); // tabs on several lines rather than hidden
+    // The window's size is the user's (or the stored one): scaled pages must not
+    // push it wider. Tabs that do not fit scroll.
+    pageControl_->setMinimumSize(1, 1);
+    pageControl_->setUsesScrollButtons(true);
     setCentralWidget(pageControl_);
 
     tipPage_ = new TipPage(session_);
@@ -94,8 +111,8 @@ void TForm1::createPages()
 
 void TForm1::connectMenu()
 {
-    // Update, computation and submission arrive with their subsystems.
-    for (QAction* later : {menu_.update, menu_.compute, menu_.submit})
+    // Computation and submission arrive with their subsystems.
+    for (QAction* later : {menu_.compute, menu_.submit})
         later->setEnabled(false);
     for (std::size_t i = 0; i < menu_.language.size(); ++i)
         connect(menu_.language[i], &QAction::triggered, this,
@@ -106,6 +123,19 @@ void TForm1::connectMenu()
         if (session_.shell) session_.shell->openDocument(home + QStringLiteral("Ziehwerk.pdf"));
     });
     connect(menu_.close, &QAction::triggered, this, &QWidget::close);
+}
+
+// The menu item and both update buttons start the same update; the stop button
+// on the "Datenbank" page shows while it runs.
+void TForm1::createUpdate()
+{
+    update_ = new UpdateController(
+        session_, *pump_, [this](int panel, const QString& text) { setStatusText(panel, text); },
+        this);
+    update_->addStartControl(menu_.update);
+    for (const char* name : {"UpdateDatabaseButton", "UpdatePanelButton"})
+        update_->addStartControl(findChild<QAbstractButton*>(QString::fromLatin1(name)));
+    update_->setStopButton(findChild<QAbstractButton*>(QStringLiteral("StopUpdateButton")));
 }
 
 void TForm1::setStatusText(int panel, const QString& text)
@@ -122,6 +152,26 @@ void TForm1::selectLanguage(int index)
 {
     session_.selectLanguage(index);
     checkLanguage(menu_, session_.state.Sprache);
+}
+
+bool TForm1::isNormalState() const
+{
+    return !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
+}
+
+// A stored size applies like a user's resize: a new height rescales the pages.
+bool TForm1::setWindowHeight(int h)
+{
+    if (h <= 0) return false;
+    resize(width(), h);
+    return true;
+}
+
+bool TForm1::setWindowWidth(int w)
+{
+    if (w <= 0) return false;
+    resize(w, height());
+    return true;
 }
 
 void TForm1::showEvent(QShowEvent* event)

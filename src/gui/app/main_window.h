@@ -2,6 +2,7 @@
 // TForm1, the main window: menu, page control and status bar. It coordinates
 // the pages and runs start-up when first shown; the pages do the work.
 #include "app/main_menu.h"
+#include "app/settings_store.h"
 
 #include <QMainWindow>
 #include <memory>
@@ -24,8 +25,12 @@ class TwoPanelStatusBar;
 class QtUserDialogs;
 class QtShell;
 class WindowLanguageView;
+class QtEventPump;
+class QtSoundPlayer;
+class UpdateController;
 
-class TForm1 : public QMainWindow {
+// Also the settings store's view of the window size.
+class TForm1 : public QMainWindow, public SettingsWindow {
     Q_OBJECT
 public:
     // The program folder holds the data files; empty means the folder of the
@@ -42,12 +47,21 @@ public:
     DatabasePage* databasePage() const { return databasePage_; }
     InternetPage* internetPage() const { return internetPage_; }
     const MainMenu& mainMenu() const { return menu_; }
+    // The keep-alive of long loops; stop buttons call its requestStop().
+    QtEventPump& eventPump() const { return *pump_; }
+    UpdateController& update() const { return *update_; }
 
     void setStatusText(int panel, const QString& text);
     QString statusText(int panel) const;
 
     // As the language menu does: load the language, then move the check mark.
     void selectLanguage(int index);
+
+    int windowHeight() const override { return height(); }
+    int windowWidth() const override { return width(); }
+    bool isNormalState() const override;
+    bool setWindowHeight(int height) override;
+    bool setWindowWidth(int width) override;
 
 signals:
     void closed();
@@ -61,6 +75,7 @@ protected:
 private:
     void createPages();
     void connectMenu();
+    void createUpdate();
     void FormShow();
     void FormClose();
     void FormResize();
@@ -82,6 +97,9 @@ private:
     std::unique_ptr<QtUserDialogs> dialogs_;
     std::unique_ptr<QtShell> shell_;
     std::unique_ptr<WindowLanguageView> languageView_;
+    std::unique_ptr<QtEventPump> pump_;
+    QtSoundPlayer* sound_ = nullptr;
+    UpdateController* update_ = nullptr;
 };
 
 } // namespace zw::gui

@@ -1,6 +1,14 @@
 #include "draws/database_page.h"
 #include "app/session.h"
+#include "draws/browsing.h"
+#include "draws/draw_entry.h"
+#include "draws/draw_entry_dialog.h"
+#include "draws/draw_import.h"
+#include "draws/import_report.h"
+#include "eval/evaluation.h"
+#include "stats/statistic_command.h"
 #include "widgets/controls.h"
+#include "widgets/core_call.h"
 #include "widgets/option_binding.h"
 
 #include <QDateEdit>
@@ -18,13 +26,12 @@ QPushButton* command(QWidget* page, const QString& name, const QRect& place, con
 {
     auto* b = control<QPushButton>(page, name, place, caption);
     setHint(b, hint);
-    b->setEnabled(false); // the draw-file operations come with the draw database
     return b;
 }
 
 } // namespace
 
-DatabasePage::DatabasePage(Session& session, QWidget* parent) : QWidget(parent)
+DatabasePage::DatabasePage(Session& session, QWidget* parent) : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("TabSheet4"));
 
@@ -42,7 +49,7 @@ DatabasePage::DatabasePage(Session& session, QWidget* parent) : QWidget(parent)
         control<QToolButton>(this, QStringLiteral("SpeedButton5"), QRect(124, 8, 26, 24));
     evaluate->setIcon(style()->standardIcon(QStyle::SP_DialogApplyButton));
     setHint(evaluate, QStringLiteral("Bewertung des Tipps für die Ziehung des gewählten Datums"));
-    evaluate->setEnabled(false);
+    connect(evaluate, &QToolButton::clicked, this, &DatabasePage::SpeedButton5Click);
 
     auto* drawLine = control<QLabel>(this, QStringLiteral("Label29"), QRect(160, 12, 420, 17));
     QFont bold = drawLine->font();
@@ -52,6 +59,13 @@ DatabasePage::DatabasePage(Session& session, QWidget* parent) : QWidget(parent)
     connect(&session.display, &DrawDisplay::changed, drawLine,
             [drawLine, &display = session.display] { drawLine->setText(display.drawLine()); });
 
+    createDrawCommands();
+    createStatisticButtons(300, 44);
+}
+
+// Update and stop are run by the main window, which owns the update.
+void DatabasePage::createDrawCommands()
+{
     command(this, QStringLiteral("UpdateDatabaseButton"), QRect(8, 44, 200, 25),
             QStringLiteral("&Datenbank aktualisieren"), QString());
     auto* stop =
@@ -59,10 +73,93 @@ DatabasePage::DatabasePage(Session& session, QWidget* parent) : QWidget(parent)
     stop->setIcon(style()->standardIcon(QStyle::SP_BrowserStop));
     setHint(stop, QStringLiteral("Stoppt das Einlesen"));
     stop->hide(); // only while an update runs
-    command(this, QStringLiteral("EnterDrawButton"), QRect(8, 75, 97, 25),
-            QStringLiteral("Eingeben"), QStringLiteral("manuelle eingaben der Ziehungsdaten."));
-    command(this, QStringLiteral("DeleteDrawButton"), QRect(111, 75, 97, 25),
-            QStringLiteral("Löschen"), QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
+
+    auto* enter = command(this, QStringLiteral("EnterDrawButton"), QRect(8, 75, 97, 25),
+                          QStringLiteral("Eingeben"),
+                          QStringLiteral("manuelle eingaben der Ziehungsdaten."));
+    connect(enter, &QPushButton::clicked, this, &DatabasePage::EnterDrawClick);
+    auto* remove = command(this, QStringLiteral("DeleteDrawButton"), QRect(111, 75, 97, 25),
+                           QStringLiteral("Löschen"),
+                           QStringLiteral("Löschen der aktuell angezeigten Ziehung"));
+    connect(remove, &QPushButton::clicked, this, &DatabasePage::DeleteDrawClick);
+    auto* import = command(this, QStringLiteral("ImportDrawsButton"), QRect(8, 106, 200, 25),
+                           QStringLiteral("Ziehungen importieren..."),
+                           QStringLiteral("Ziehungen aus einer CSV-Datei in die Datenbank übernehmen"));
+    connect(import, &QPushButton::clicked, this, &DatabasePage::ImportDrawsClick);
+}
+
+void DatabasePage::createStatisticButtons(int left, int top)
+{
+    struct Entry {
+        const char* name;
+        const char* caption;
+        const char* hint;
+        const char* handler;
+    };
+    static const Entry entries[] = {
+        {"Button5", "Ausstehende", "EErzeugt die Grafik für die Ausstehenden Zahlen",
+         "Button5Click"},
+        {"Button8", "Superzahl ausstehende", "", "Button8Click"},
+        {"Button2", "Paare suchen", "Erzeugen der Grafik für die Paarbildung der Zahlen",
+         "Button2Click"},
+        {"Button3", "Dreier suchen",
+         "Erzeugen der Grafik für die Bildung von Dreiergruppen der Zahlen", "Button3Click"},
+        {"Button4", "Vierer suchen",
+         "Erzeugen der Grafik für die Bildung von Viergruppen der Zahlen", "Button4Click"},
+        {"Button9", "Primzahlen pro Tipp", "", "Button9Click"},
+        {"Button10", "Ungerade pro Tipp", "", "Button10Click"},
+        {"Button11", "Gerade pro Tipp", "", "Button11Click"},
+    };
+    constexpr int Width = 140;
+    int i = 0;
+    for (const Entry& e : entries) {
+        const QRect place(left + (i % 2) * (Width + 6), top + (i / 2) * 31, Width, 25);
+        auto* b = command(this, QString::fromLatin1(e.name), place, QString::fromUtf8(e.caption),
+                          QString::fromUtf8(e.hint));
+        connectStatistic(b, session_, e.handler);
+        ++i;
+    }
+}
+
+void DatabasePage::SpeedButton5Click()
+{
+    callCore(session_, [this] { evaluateChosenDate(session_); });
+}
+
+void DatabasePage::EnterDrawClick()
+{
+    auto* dialog = window()->findChild<TForm3*>(QStringLiteral("Form3"));
+    if (!dialog) return;
+    callCore(session_, [this, dialog] {
+        DrawEntryForm form = beginDrawEntry(session_);
+        const bool accepted = dialog->edit(form);
+        finishDrawEntry(session_, form, accepted);
+    });
+}
+
+// No question first: the shown draw goes at once.
+void DatabasePage::DeleteDrawClick()
+{
+    callCoreBusy(session_, [this] { deleteShownDraw(session_); });
+}
+
+// Nothing is written when a line is bad; otherwise the chosen date moves to
+// today so the evaluation shows the newest draw, imported or not.
+void DatabasePage::ImportDrawsClick()
+{
+    if (!session_.dialogs) return;
+    const QString path = session_.dialogs->openFileName(QStringLiteral("CSV (*.csv *.txt)"),
+                                                        QStringLiteral("csv"));
+    if (path.isEmpty()) return;
+    ImportSummary summary;
+    if (!callCoreBusy(session_, [&] { summary = importDraws(session_, path); })) return;
+    session_.dialogs->showMessage(importReportText(summary),
+                                  QStringLiteral("Ziehungen importieren"));
+    if (!summary.errors.empty()) return;
+    callCore(session_, [this] {
+        setChosenDate(session_, toDayCount(session_.clock().today()));
+        evaluateChosenDate(session_);
+    });
 }
 
 } // namespace zw::gui

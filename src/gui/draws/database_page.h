@@ -1,6 +1,7 @@
 #pragma once
-// The page "Datenbank": the draw line, the end date of the draw window and the
-// commands on the draw file.
+// The page "Datenbank": the draw line, the end date of the draw window, the
+// commands on the draw file (update, entry, deletion, import), the evaluation
+// for the chosen date and the statistics buttons.
 #include <QWidget>
 
 namespace zw {
@@ -13,6 +14,18 @@ class DatabasePage : public QWidget {
     Q_OBJECT
 public:
     explicit DatabasePage(Session& session, QWidget* parent = nullptr);
+
+    // The handlers, as the buttons call them.
+    void SpeedButton5Click(); // evaluation for the chosen date
+    void EnterDrawClick();    // "Eingeben"
+    void DeleteDrawClick();   // "Löschen"
+    void ImportDrawsClick();  // "Ziehungen importieren..."
+
+private:
+    void createDrawCommands();
+    void createStatisticButtons(int left, int top);
+
+    Session& session_;
 };
 
 } // namespace zw::gui

@@ -1,19 +1,39 @@
 #include "stats/chart_page.h"
 #include "app/session.h"
+#include "stats/chart_view.h"
+#include "stats/statistic_command.h"
 #include "widgets/controls.h"
 #include "widgets/option_binding.h"
 
 #include <QDateEdit>
-#include <QFrame>
+#include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
 
 namespace zw::gui {
 
-ChartPage::ChartPage(Session& session, QWidget* parent) : QWidget(parent)
+namespace {
+
+// Three bars, the middle one red: the frequency button has no caption.
+QIcon barsIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.fillRect(1, 7, 4, 9, QColor(0, 128, 0));
+    p.fillRect(6, 2, 4, 14, QColor(255, 0, 0));
+    p.fillRect(11, 5, 4, 11, QColor(0, 128, 0));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+ChartPage::ChartPage(Session& session, QWidget* parent)
+    : QWidget(parent), session_(session),
+      chart_(control<ChartView>(this, QStringLiteral("Chart1"), QRect(4, 36, 585, 380),
+                                session.chart))
 {
     setObjectName(QStringLiteral("TabSheet3"));
-
-    chart_ = control<QFrame>(this, QStringLiteral("Chart1"), QRect(4, 36, 585, 380));
-    chart_->setFrameShape(QFrame::StyledPanel);
     markNotTranslatable(chart_);
 
     auto* start = control<QDateEdit>(this, QStringLiteral("DateTimePicker2"), QRect(4, 6, 110, 24));
@@ -25,6 +45,46 @@ ChartPage::ChartPage(Session& session, QWidget* parent) : QWidget(parent)
                 "Dieses Datum gilt als ENddatum für die Berechnung, Ziehungen danach werden nicht "
                 "berücksichtigt"));
     bindDateEdit(start, session.options, start->objectName());
+
+    createButtons(122, 6);
+}
+
+void ChartPage::createButtons(int left, int top)
+{
+    auto* frequency =
+        control<QToolButton>(this, QStringLiteral("SpeedButton2"), QRect(left, top, 30, 24));
+    frequency->setIcon(barsIcon());
+    setHint(frequency, QStringLiteral("Verteilung der gezogenen Zahlen"));
+    connectStatistic(frequency, session_, "SpeedButton2Click");
+
+    int x = left + 36;
+    const auto add = [&](const char* name, const QString& caption, int width,
+                         const char* handler) {
+        auto* b = control<QPushButton>(this, QString::fromLatin1(name), QRect(x, top, width, 24),
+                                       caption);
+        connectStatistic(b, session_, handler);
+        x += width + 6;
+        return b;
+    };
+    add("OverdueChartButton", QStringLiteral("Ausstehende"), 90, "Button5Click");
+    add("PairsChartButton", QStringLiteral("2er"), 40, "Button2Click");
+    add("TriplesChartButton", QStringLiteral("3er"), 40, "Button3Click");
+    add("QuadruplesChartButton", QStringLiteral("4er"), 40, "Button4Click");
+    add("SpeedButton9", QStringLiteral("QS"), 40, "SpeedButton9Click");
+
+    // The Superzahl charts serve the German game; their buttons stay hidden.
+    auto* superzahl = control<QPushButton>(this, QStringLiteral("SuperzahlChartButton"),
+                                           QRect(x, top, 70, 24), QStringLiteral("Superzahl"));
+    connect(superzahl, &QPushButton::clicked, this, [this, superzahl] {
+        showChartPage(superzahl);
+        runChartStatistic(session_, superzahl, "SpeedButton3Click");
+    });
+    superzahl->hide();
+    x += 76;
+    auto* superOverdue = add("SuperOverdueChartButton", QStringLiteral("Super offen"), 80,
+                             "Button8Click");
+    setHint(superOverdue, QStringLiteral("wie lange sind die einzelnen Sternzahlen überfällig"));
+    superOverdue->hide();
 }
 
 } // namespace zw::gui

@@ -1,8 +1,7 @@
 #pragma once
-// The page "Diagramm": the statistics chart and the start date of the draw window.
+// The page "Diagramm": the statistics chart, the buttons of the chart
+// statistics and the start date of the draw window.
 #include <QWidget>
-
-class QFrame;
 
 namespace zw {
 class Session;
@@ -10,16 +9,20 @@ class Session;
 
 namespace zw::gui {
 
+class ChartView;
+
 class ChartPage : public QWidget {
     Q_OBJECT
 public:
     explicit ChartPage(Session& session, QWidget* parent = nullptr);
 
-    // Where the chart goes.
-    QFrame* chartArea() const { return chart_; }
+    ChartView* chart() const { return chart_; }
 
 private:
-    QFrame* chart_;
+    void createButtons(int left, int top);
+
+    Session& session_;
+    ChartView* chart_;
 };
 
 } // namespace zw::gui

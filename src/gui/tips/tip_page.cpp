@@ -1,9 +1,13 @@
 #include "tips/tip_page.h"
 #include "app/session.h"
 #include "app/web_addresses.h"
+#include "draws/browsing.h"
+#include "eval/database_search.h"
+#include "stats/statistic_command.h"
 #include "tips/tip_grid_view.h"
 #include "widgets/click_label.h"
 #include "widgets/controls.h"
+#include "widgets/core_call.h"
 #include "widgets/option_binding.h"
 
 #include <QCheckBox>
@@ -64,8 +68,10 @@ void TipPage::createDrawPanel()
         control<QToolButton>(panel, QStringLiteral("NextDrawButton"), QRect(30, 5, 22, 20));
     next->setArrowType(Qt::RightArrow);
     setHint(next, QStringLiteral("nächste Ziehung anzeigen"));
-    previous->setEnabled(false); // browsing the draws comes with the draw database
-    next->setEnabled(false);
+    connect(previous, &QToolButton::clicked, this,
+            [this] { callCore(session_, [this] { previousDraw(session_); }); });
+    connect(next, &QToolButton::clicked, this,
+            [this] { callCore(session_, [this] { nextDraw(session_); }); });
 
     auto* drawLine = control<QLabel>(panel, QStringLiteral("Label35"), QRect(60, 7, 290, 17));
     QFont bold = drawLine->font();
@@ -89,8 +95,9 @@ void TipPage::createDrawPanel()
         ticket->setPalette(p);
     });
 
+    // Started and stopped by the main window, which runs the update.
     iconButton(panel, QStringLiteral("UpdatePanelButton"), QRect(6, 26, 46, 20),
-               QStyle::SP_BrowserReload, QString(), false);
+               QStyle::SP_BrowserReload, QString(), true);
 
     auto* saturday = control<QCheckBox>(panel, QStringLiteral("CheckBox16"), QRect(400, 5, 180, 19),
                                         QStringLiteral("Samstag Ziehungen"));
@@ -128,15 +135,18 @@ void TipPage::createCommands(int left, int top)
            QStringLiteral(
                "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
            false);
-    button(this, QStringLiteral("SpeedButton4"), QRect(left, next(), w, 25),
-           QStringLiteral("Tipps in DB suchen"),
-           QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"),
-           false);
+    auto* search = button(
+        this, QStringLiteral("SpeedButton4"), QRect(left, next(), w, 25),
+        QStringLiteral("Tipps in DB suchen"),
+        QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"), true);
+    connect(search, &QPushButton::clicked, this,
+            [this] { callCore(session_, [this] { searchTipsInDatabase(session_); }); });
     button(this, QStringLiteral("OnlineSpiel"), QRect(left, next(), w, 25),
            QStringLiteral("Tipp &abgeben"),
            QStringLiteral("Hier können Sie den Tipp Online abgeben"), false);
-    button(this, QStringLiteral("Button6"), QRect(left, next(), w, 25),
-           QStringLiteral("Tippverteilung"), QString(), false);
+    auto* distribution = button(this, QStringLiteral("Button6"), QRect(left, next(), w, 25),
+                                QStringLiteral("Tippverteilung"), QString(), true);
+    connectStatistic(distribution, session_, "Button6Click");
     const int row = next();
     const int half = (w - 6) / 2;
     button(this, QStringLiteral("BitBtn7"), QRect(left, row, half, 25), QStringLiteral("Tipp"),

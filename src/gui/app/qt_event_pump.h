@@ -1,0 +1,28 @@
+#pragma once
+// The keep-alive of long loops (internet update, tip generator): lets the
+// window handle pending events, at most every few milliseconds so a loop of
+// many thousand steps pays next to nothing, and answers whether a stop was
+// requested (the stop buttons call requestStop; a run calls clearStop first).
+#include "app/ports.h"
+
+#include <QElapsedTimer>
+
+namespace zw::gui {
+
+class QtEventPump final : public EventPump {
+public:
+    static constexpr qint64 IntervalMs = 5;
+
+    QtEventPump() { sinceEvents_.start(); }
+
+    bool keepAlive() override;
+    void requestStop() { stop_ = true; }
+    void clearStop() { stop_ = false; }
+    bool stopRequested() const { return stop_; }
+
+private:
+    QElapsedTimer sinceEvents_;
+    bool stop_ = false;
+};
+
+} // namespace zw::gui

@@ -1,0 +1,46 @@
+#pragma once
+// Chart1: draws the session's chart data as bars. The main series (Series2) is
+// one stacked series of a red and a green set, so each bar takes the colour of
+// its point; the secondary series (Series1) is never filled and only follows
+// its active flag.
+#include <QChartView>
+
+class QBarCategoryAxis;
+class QBarSet;
+class QBarSeries;
+class QStackedBarSeries;
+class QValueAxis;
+
+namespace zw {
+class ChartData;
+}
+
+namespace zw::gui {
+
+class ChartView : public QChartView {
+    Q_OBJECT
+public:
+    explicit ChartView(const ChartData& data, QWidget* parent = nullptr);
+
+    // What is drawn, for tests: bar values by position and whether each is red.
+    QList<qreal> values() const;
+    QList<bool> redBars() const;
+    QStringList categories() const;
+    QString categoryTitle() const;
+    qreal axisMinimum() const;
+    qreal axisMaximum() const;
+
+private:
+    void redraw();
+
+    const ChartData& data_;
+    QStackedBarSeries* main_;
+    QBarSeries* secondary_;
+    QBarSet* red_;
+    QBarSet* green_;
+    QBarCategoryAxis* categoryAxis_;
+    QValueAxis* valueAxis_;
+    QList<bool> redFlags_;
+};
+
+} // namespace zw::gui
