@@ -1,5 +1,6 @@
 #include "app/qt_sound_player.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
 #include <QMediaDevices>
 #include <QSoundEffect>
