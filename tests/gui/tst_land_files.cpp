@@ -1,0 +1,86 @@
+// The shipped language files: the master list finds every translatable control
+// of every window, and each translation is complete and in the master's order.
+#include "app/language.h"
+#include "app/language_source.h"
+#include "app/language_view.h"
+#include "app/message_table.h"
+#include "app/text_file.h"
+#include "program_fixture.h"
+#include "test_support.h"
+#include "widgets/radio_group.h"
+
+#include <QDir>
+#include <QtTest>
+
+using namespace zw;
+
+namespace {
+
+QString shipped(const QString& name) { return test::programDir() + QStringLiteral("/land/") + name; }
+
+QStringList linesOf(const QString& path)
+{
+    const auto lines = readTextLines(path);
+    if (!lines) qFatal("missing %s", qPrintable(path));
+    return *lines;
+}
+
+} // namespace
+
+class TestLandFiles : public QObject {
+    Q_OBJECT
+private slots:
+    void masterListFindsEveryControl()
+    {
+        test::ProgramFixture program;
+        const auto controls = gui::enumerateTranslatable(program.windows);
+        std::vector<ControlRef> refs;
+        for (const auto& c : controls) refs.push_back(c.ref());
+        const QStringList master = linesOf(shipped(QStringLiteral("bezeich.txt")));
+        const auto texts = matchLanguage(refs, master, std::nullopt);
+        QStringList unmatched;
+        std::size_t next = 0;
+        for (const auto& t : texts) {
+            for (; next < t.control; ++next) unmatched << refs[next].window + u'.' + refs[next].name;
+            ++next;
+        }
+        for (; next < refs.size(); ++next) unmatched << refs[next].window + u'.' + refs[next].name;
+        QVERIFY2(unmatched.isEmpty(), qPrintable(unmatched.join(u' ')));
+        QCOMPARE(master.size(), qsizetype(5 * controls.size()));
+    }
+
+    void translationsAreCompleteAndOrdered_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("English") << "en";
+        QTest::newRow("French") << "fr";
+    }
+    void translationsAreCompleteAndOrdered()
+    {
+        QFETCH(QString, code);
+        const qsizetype blocks = linesOf(shipped(QStringLiteral("bezeich.txt"))).size() / 5;
+        QCOMPARE(linesOf(shipped(QStringLiteral("bezeich.txt.") + code)).size(), 2 * blocks);
+        QCOMPARE(linesOf(shipped(QStringLiteral("meldungen.txt.") + code)).size(), qsizetype(MessageTable::GermanLineCount));
+
+        // Every German text with a letter in it has its translation in the source.
+        test::ProgramFixture program;
+        std::vector<MasterEntry> entries;
+        for (const auto& c : gui::enumerateTranslatable(program.windows))
+            entries.push_back({c.window, c.name, gui::captionOf(c.object), gui::hintOf(c.object), gui::charsetOf(c.object),
+                               c.kind != ControlKind::EditField});
+        QStringList radio[3];
+        for (QWidget* w : program.windows)
+            for (auto* group : w->findChildren<gui::RadioGroup*>()) {
+                const int file = group->property("radioFile").toInt();
+                if (file >= 1 && file <= 3) radio[file - 1] = group->items();
+            }
+        const auto source = parseLanguageSource(linesOf(test::sourceDir() + QStringLiteral("/data/land/") + code + QStringLiteral(".lang")));
+        const auto files = buildTranslation(entries, source, MessageTable::germanLines(), radio);
+        QVERIFY2(files.missing.isEmpty(), qPrintable(files.missing.join(u' ')));
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(linesOf(shipped(QStringLiteral("Radio%1.txt.").arg(r + 1) + code)).size(), radio[r].size());
+    }
+};
+
+QTEST_MAIN(TestLandFiles)
+#include "tst_land_files.moc"
