@@ -9,6 +9,7 @@
 #include "tips/tip_grid_view.h"
 #include "tips/tip_page.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
