@@ -19,6 +19,14 @@ public:
     // File dialogs with a filter ("Tipp Datei (*.vlt)") and a default extension; empty when cancelled.
     virtual QString openFileName(const QString& filter, const QString& defaultExtension) = 0;
     virtual QString saveFileName(const QString& filter, const QString& defaultExtension) = 0;
+    // The save dialog with a proposed file name; a dialog that cannot propose
+    // one asks as above.
+    virtual QString saveFileNameAs(const QString& filter, const QString& defaultExtension,
+                                   const QString& proposedName)
+    {
+        (void)proposedName;
+        return saveFileName(filter, defaultExtension);
+    }
 };
 
 // Opening documents, web addresses and programs with the user's defaults.

@@ -294,7 +294,8 @@ void saveNumberList(Session& session, NumberChoice& dialog)
 {
     if (!session.dialogs) return;
     const QString path =
-        session.dialogs->saveFileName(QStringLiteral("Werteliste (*.vlw)"), QStringLiteral("vlw"));
+        session.dialogs->saveFileNameAs(QStringLiteral("Werteliste (*.vlw)"), QStringLiteral("vlw"),
+                                        NumberChoice::proposedListName(session.clock().today()));
     if (path.isEmpty()) return;
     try {
         dialog.saveList(path);

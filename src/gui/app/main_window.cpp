@@ -15,6 +15,7 @@
 #include "online/internet_page.h"
 #include "stats/chart_page.h"
 #include "tips/calculation_page.h"
+#include "tips/generator_controller.h"
 #include "tips/tip_page.h"
 
 #include <QAbstractButton>
@@ -50,6 +51,7 @@ TForm1::TForm1(Session& session, const QString& programFolder, QWidget* parent)
     new HintRelay(statusBar_);
     connectMenu();
     createUpdate();
+    new GeneratorController(*this, session_, *pump_);
 
     session_.dialogs = dialogs_.get();
     session_.shell = shell_.get();
@@ -111,9 +113,8 @@ void TForm1::createPages()
 
 void TForm1::connectMenu()
 {
-    // Computation and submission arrive with their subsystems.
-    for (QAction* later : {menu_.compute, menu_.submit})
-        later->setEnabled(false);
+    // Submission arrives with its subsystem.
+    menu_.submit->setEnabled(false);
     for (std::size_t i = 0; i < menu_.language.size(); ++i)
         connect(menu_.language[i], &QAction::triggered, this,
                 [this, i] { selectLanguage(int(i)); });

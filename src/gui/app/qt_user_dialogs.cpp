@@ -45,9 +45,17 @@ QString QtUserDialogs::saveFileName(const QString& filter, const QString& defaul
     return fileName(true, filter, defaultExtension);
 }
 
-QString QtUserDialogs::fileName(bool save, const QString& filter, const QString& defaultExtension)
+QString QtUserDialogs::saveFileNameAs(const QString& filter, const QString& defaultExtension,
+                                      const QString& proposedName)
+{
+    return fileName(true, filter, defaultExtension, proposedName);
+}
+
+QString QtUserDialogs::fileName(bool save, const QString& filter, const QString& defaultExtension,
+                                const QString& proposedName)
 {
     QFileDialog dialog(parent_, QString(), lastFolder_, filter);
+    if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setDefaultSuffix(defaultExtension);

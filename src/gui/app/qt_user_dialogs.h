@@ -18,9 +18,12 @@ public:
                                     const QString& proposal) override;
     QString openFileName(const QString& filter, const QString& defaultExtension) override;
     QString saveFileName(const QString& filter, const QString& defaultExtension) override;
+    QString saveFileNameAs(const QString& filter, const QString& defaultExtension,
+                           const QString& proposedName) override;
 
 private:
-    QString fileName(bool save, const QString& filter, const QString& defaultExtension);
+    QString fileName(bool save, const QString& filter, const QString& defaultExtension,
+                     const QString& proposedName = QString());
 
     QPointer<QWidget> parent_;
     QString lastFolder_; // the next file dialog opens where the last one ended

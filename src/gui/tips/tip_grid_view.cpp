@@ -1,4 +1,5 @@
 #include "tips/tip_grid_view.h"
+#include "tips/number_choice.h"
 #include "app/session.h"
 #include "widgets/click_label.h"
 #include "widgets/controls.h"
@@ -84,7 +85,8 @@ void TipGridView::createRow(QWidget* page, int r, int left, int y)
     setHint(c.edit,
             QStringLiteral("Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per "
                            "Zufallsgenerator erzeugen wollen"));
-    c.edit->setEnabled(false); // the number-choice dialog is not there yet
+    connect(c.edit, &QToolButton::clicked, this,
+            [this, number = row.number] { editTipRow(session_, number); });
 
     c.hits = control<QLabel>(page, QString::fromLatin1(row.hits), QRect(left + 258, y + 2, 44, 17));
     c.sum = control<QLabel>(page, QString::fromLatin1(row.sum), QRect(left + 304, y + 2, 34, 17));

@@ -5,6 +5,7 @@
 #include "eval/database_search.h"
 #include "stats/statistic_command.h"
 #include "tips/tip_grid_view.h"
+#include "tips/random_generator.h"
 #include "widgets/click_label.h"
 #include "widgets/controls.h"
 #include "widgets/core_call.h"
@@ -130,11 +131,13 @@ void TipPage::createCommands(int left, int top)
         y += h + 6;
         return at;
     };
-    button(this, QStringLiteral("SpeedButton13"), QRect(left, next(), w, 25),
-           QStringLiteral("Glückszahl setzen"),
-           QStringLiteral(
-               "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
-           false);
+    auto* lucky = button(
+        this, QStringLiteral("SpeedButton13"), QRect(left, next(), w, 25),
+        QStringLiteral("Glückszahl setzen"),
+        QStringLiteral(
+            "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp generieren"),
+        true);
+    connect(lucky, &QPushButton::clicked, this, [this] { askLuckyNumber(session_); });
     auto* search = button(
         this, QStringLiteral("SpeedButton4"), QRect(left, next(), w, 25),
         QStringLiteral("Tipps in DB suchen"),

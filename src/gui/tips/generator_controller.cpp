@@ -1,0 +1,84 @@
+#include "tips/generator_controller.h"
+#include "app/error.h"
+#include "app/main_window.h"
+#include "app/qt_event_pump.h"
+#include "app/session.h"
+#include "stats/chart_page.h"
+#include "tips/tip_generator.h"
+#include "tips/tip_page.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QTabWidget>
+
+namespace zw::gui {
+
+GeneratorController::GeneratorController(TForm1& form1, Session& session, QtEventPump& pump)
+    : QObject(&form1), form1_(form1), session_(session), pump_(pump)
+{
+    setObjectName(QStringLiteral("GeneratorController"));
+    GeneratorState& g = session_.generator;
+    button_ = form1_.findChild<QAbstractButton*>(QStringLiteral("ComputeButton"));
+    if (button_) {
+        button_->setEnabled(true);
+        button_->setText(g.caption());
+        connect(button_, &QAbstractButton::clicked, this, &GeneratorController::start);
+        connect(&g, &GeneratorState::captionChanged, button_, &QAbstractButton::setText);
+    }
+    QAction* menu = form1_.mainMenu().compute;
+    menu->setEnabled(true);
+    connect(menu, &QAction::triggered, this, &GeneratorController::start);
+
+    connect(&g, &GeneratorState::busyCursorChanged, this, &GeneratorController::showBusy);
+    connect(&g, &GeneratorState::statusChanged, this,
+            [this](const QString& text) { form1_.setStatusText(1, text); });
+    connect(&g, &GeneratorState::candidateDrawn, this, &GeneratorController::showCandidate);
+    connect(&g, &GeneratorState::tipPageRequested, this,
+            [this] { form1_.pageControl()->setCurrentWidget(form1_.tipPage()); });
+    connect(&g, &GeneratorState::chartPageRequested, this,
+            [this] { form1_.pageControl()->setCurrentWidget(form1_.chartPage()); });
+    // A run must not go on behind a closed window.
+    connect(&form1_, &TForm1::closed, this, [this] {
+        if (session_.generator.running()) pump_.requestStop();
+    });
+    sinceCandidate_.start();
+}
+
+GeneratorController::~GeneratorController()
+{
+    showBusy(false);
+}
+
+void GeneratorController::start()
+{
+    // A stop asked of an earlier loop (the update's, a closed window) must not
+    // end this run at once; a click during a run is the run's own stop request.
+    if (!session_.generator.running()) pump_.clearStop();
+    try {
+        Label28Click(session_);
+    } catch (const Error& e) {
+        if (session_.dialogs) session_.dialogs->showError(e.text());
+    } catch (const std::exception& e) {
+        if (session_.dialogs) session_.dialogs->showError(QString::fromLocal8Bit(e.what()));
+    }
+}
+
+// Tens of thousands of candidates a second: the text changes only when a person
+// could read it, so the run pays nothing for it.
+void GeneratorController::showCandidate(int row, const std::array<int, 6>& sorted, int sum)
+{
+    if (sinceCandidate_.elapsed() < CandidateIntervalMs) return;
+    sinceCandidate_.restart();
+    form1_.setStatusText(1, candidateStatusText(session_.messages.text(24), row, sorted, sum));
+}
+
+void GeneratorController::showBusy(bool busy)
+{
+    if (busy == busy_) return;
+    busy_ = busy;
+    if (busy) QApplication::setOverrideCursor(Qt::WaitCursor);
+    else QApplication::restoreOverrideCursor();
+}
+
+} // namespace zw::gui

@@ -1,0 +1,60 @@
+#include "widgets/up_down_edit.h"
+
+#include <QMouseEvent>
+#include <algorithm>
+#include <QStyle>
+#include <QStyleOptionSpinBox>
+
+namespace zw::gui {
+
+void UpDownEdit::stepBy(int steps)
+{
+    const int lo = stepMinimum(), hi = stepMaximum();
+    const int v = value();
+    // A value already beyond a limit (typed or set) is not pulled back by a
+    // step away from it, only kept from moving further out.
+    if ((steps > 0 && v >= hi) || (steps < 0 && v <= lo)) return;
+    setValue(std::clamp(v + steps, std::min(lo, v), std::max(hi, v)));
+    selectAll();
+    emit stepped();
+}
+
+QAbstractSpinBox::StepEnabled UpDownEdit::stepEnabled() const
+{
+    StepEnabled on = QSpinBox::stepEnabled();
+    if (value() >= stepMaximum()) on &= ~StepUpEnabled;
+    if (value() <= stepMinimum()) on &= ~StepDownEnabled;
+    return on;
+}
+
+QRect UpDownEdit::buttonRect(bool up) const
+{
+    QStyleOptionSpinBox option;
+    initStyleOption(&option);
+    return style()->subControlRect(QStyle::CC_SpinBox, &option,
+                                   up ? QStyle::SC_SpinBoxUp : QStyle::SC_SpinBoxDown, this);
+}
+
+bool UpDownEdit::onButtons(const QPoint& at) const
+{
+    return buttonRect(true).contains(at) || buttonRect(false).contains(at);
+}
+
+void UpDownEdit::mousePressEvent(QMouseEvent* event)
+{
+    const bool buttons = onButtons(event->position().toPoint());
+    QSpinBox::mousePressEvent(event);
+    if (!buttons) return;
+    pressed_ = true;
+    emit buttonPressed();
+}
+
+void UpDownEdit::mouseReleaseEvent(QMouseEvent* event)
+{
+    QSpinBox::mouseReleaseEvent(event);
+    if (!pressed_) return;
+    pressed_ = false;
+    emit buttonReleased();
+}
+
+} // namespace zw::gui
