@@ -36,21 +36,22 @@ ChartView::ChartView(const ChartData& data, QWidget* parent)
     main_->setBarWidth(0.8);
     main_->append(green_);
     main_->append(red_);
+    // The secondary series joins the chart only while active: even empty and
+    // hidden, a bar series takes its share of every category's width.
     secondary_->setName(QStringLiteral("Series1"));
+    secondary_->setParent(this);
     chart->addSeries(main_);
-    chart->addSeries(secondary_);
 
     // The theme sets the axis fonts in addAxis: ours come after it.
     chart->addAxis(categoryAxis_, Qt::AlignBottom);
     chart->addAxis(valueAxis_, Qt::AlignLeft);
-    for (QAbstractSeries* s : {static_cast<QAbstractSeries*>(main_), static_cast<QAbstractSeries*>(secondary_)}) {
-        s->attachAxis(categoryAxis_);
-        s->attachAxis(valueAxis_);
-    }
+    main_->attachAxis(categoryAxis_);
+    main_->attachAxis(valueAxis_);
     QFont small = categoryAxis_->labelsFont();
     small.setPointSize(7);
     categoryAxis_->setLabelsFont(small);
     categoryAxis_->setTruncateLabels(false); // 49 narrow categories would all read "…"
+    categoryAxis_->setLabelsAngle(-90);      // and side by side they would run together
     QFont title = categoryAxis_->titleFont();
     title.setPointSize(8);
     title.setBold(false);
@@ -82,16 +83,34 @@ void ChartView::redraw()
     red_->append(red);
     green_->append(green);
     main_->setVisible(points.active);
-    secondary_->setVisible(data_.secondary().active);
+    showSecondary(data_.secondary().active);
 
     categoryAxis_->clear();
     categoryAxis_->append(labels);
-    categoryAxis_->setTitleText(data_.categoryTitle());
+    // The titles line up their parts with runs of blanks, which the axis
+    // title would collapse into one.
+    QString title = data_.categoryTitle();
+    categoryAxis_->setTitleText(title.replace(u' ', QChar(0x00A0)));
 
     // A range of one value would leave the axis without a span to draw.
     const int low = data_.axisMinimum();
     const int high = data_.axisMaximum();
     valueAxis_->setRange(low, high > low ? high : low + 1);
+}
+
+void ChartView::showSecondary(bool active)
+{
+    QChart* c = chart();
+    const bool shown = c->series().contains(secondary_);
+    if (active == shown) return;
+    if (active) {
+        c->addSeries(secondary_);
+        secondary_->attachAxis(categoryAxis_);
+        secondary_->attachAxis(valueAxis_);
+    } else {
+        c->removeSeries(secondary_);
+        secondary_->setParent(this); // removing hands the series back to us
+    }
 }
 
 QList<qreal> ChartView::values() const
@@ -113,7 +132,7 @@ QStringList ChartView::categories() const
 
 QString ChartView::categoryTitle() const
 {
-    return categoryAxis_->titleText();
+    return QString(categoryAxis_->titleText()).replace(QChar(0x00A0), u' ');
 }
 
 qreal ChartView::axisMinimum() const

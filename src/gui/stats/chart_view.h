@@ -32,6 +32,7 @@ public:
 
 private:
     void redraw();
+    void showSecondary(bool active);
 
     const ChartData& data_;
     QStackedBarSeries* main_;
