@@ -34,21 +34,21 @@ MathematicsPage::MathematicsPage(Session& session, QWidget* parent)
     : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("TabSheet10"));
-    QWidget* group = frame(this, QStringLiteral("MathematicsGroup"), QRect(4, 4, 567, 372),
+    QWidget* group = frame(this, QStringLiteral("MathematicsGroup"), QRect(4, 4, 567, 380),
                            QStringLiteral("Diese Bedingungen werden in jeder Tippreihe berücksichtigt"));
-    createSumRange(group, 20);
-    createCounts(group, 134);
-    createRuns(group, 216);
+    createSumRange(group, 24);
+    createCounts(group, 140);
+    createRuns(group, 220);
 }
 
 // "Quersummen von [..] bis [..] im Tipp zulassen": the fields sit in the gaps
 // of the caption, wherever the font puts them.
 void MathematicsPage::createSumRange(QWidget* group, int y)
 {
-    note(group, QStringLiteral("SumLimitNote"), QRect(10, y, 550, 17),
+    note(group, QStringLiteral("SumLimitNote"), QRect(10, y, 550, 32),
          QStringLiteral("Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder "
                         "39-41-43-46-47-49"));
-    y += 24;
+    y += 36;
     const QString caption = QStringLiteral(
         "Quersummen von                  bis                     im Tipp zulassen");
     sumRange_ = note(group, QStringLiteral("SumRangeLabel"), QRect(10, y, 550, 21), caption);
@@ -59,11 +59,11 @@ void MathematicsPage::createSumRange(QWidget* group, int y)
     sumRange_->installEventFilter(this);
     placeSumFields();
     y += 28;
-    chartNote(session_, group, QStringLiteral("SumChartNote"), QRect(10, y, 500, 17),
+    chartNote(session_, group, QStringLiteral("SumChartNote"), QRect(10, y, 526, 17),
               QStringLiteral("Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im "
                              "Diagramm unter QS  "),
               "SpeedButton9Click");
-    chartButton(session_, group, QStringLiteral("MathSumButton"), QRect(520, y - 2, 24, 21),
+    chartButton(session_, group, QStringLiteral("MathSumButton"), QRect(538, y - 2, 24, 21),
                 "SpeedButton9Click");
     y += 22;
     note(group, QStringLiteral("HighOddsNote"), QRect(10, y, 550, 17),

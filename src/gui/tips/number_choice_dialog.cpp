@@ -129,6 +129,7 @@ void TForm6::createButtons()
     x += 36;
 
     zufall_ = button("BitBtn4", QStringLiteral("&Zufall"), 90);
+    zufall_->hide(); // the row edit shows it
     connect(zufall_, &QPushButton::clicked, this, [this] {
         if (model_) model_->BitBtn4Click();
     });

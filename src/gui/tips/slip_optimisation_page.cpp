@@ -21,18 +21,20 @@ SlipOptimisationPage::SlipOptimisationPage(Session& session, QWidget* parent)
 // minimum at or below the maximum.
 void SlipOptimisationPage::createTipsGroup()
 {
-    QWidget* group = frame(this, QStringLiteral("SlipTipsGroup"), QRect(4, 4, 567, 98),
+    QWidget* group = frame(this, QStringLiteral("SlipTipsGroup"), QRect(4, 4, 567, 102),
                            QStringLiteral("Optimierung der einzelnen Tipps miteinander im Schein "));
-    optionBox(session_, group, 3, QRect(10, 20, 400, 21),
+    optionBox(session_, group, 3, QRect(10, 24, 415, 21),
               QStringLiteral("maximale Übereinstimmungen mit anderen Tipps"));
-    upDown3_ = optionSpin(session_, group, 39, 3, QRect(420, 20, 48, 21));
-    optionBox(session_, group, 24, QRect(10, 44, 400, 21),
+    upDown3_ = optionSpin(session_, group, 39, 3, QRect(432, 24, 48, 21));
+    optionBox(session_, group, 24, QRect(10, 48, 415, 21),
               QStringLiteral("minimale Übereinstimmungen mit anderen Tipps"));
-    upDown9_ = optionSpin(session_, group, 88, 9, QRect(420, 44, 48, 21));
-    optionBox(session_, group, 27, QRect(10, 68, 550, 21),
+    upDown9_ = optionSpin(session_, group, 88, 9, QRect(432, 48, 48, 21));
+    optionBox(session_, group, 27, QRect(10, 72, 550, 21),
               QStringLiteral("Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden"));
 
     connect(upDown3_, &UpDownEdit::buttonPressed, this, &SlipOptimisationPage::UpDown3MouseDown);
+    // ... and again after the step, so the minimum's limit follows the new maximum.
+    connect(upDown3_, &UpDownEdit::stepped, this, &SlipOptimisationPage::UpDown3MouseDown);
     connect(upDown9_, &UpDownEdit::buttonReleased, this, &SlipOptimisationPage::UpDown9MouseUp);
 }
 
@@ -51,12 +53,12 @@ void SlipOptimisationPage::UpDown9MouseUp()
 void SlipOptimisationPage::createDrawsGroup()
 {
     QWidget* group =
-        frame(this, QStringLiteral("SlipDrawsGroup"), QRect(4, 108, 567, 244),
+        frame(this, QStringLiteral("SlipDrawsGroup"), QRect(4, 112, 567, 214),
               QStringLiteral("Optimierung der einzelnen Tipps über die vergangenen Ziehungen"));
     const QString databaseHint =
         QStringLiteral("Tipp vor noch keinen Xer aus der Datenbank entsprechen, beginnen mit dem "
                        "Datum  aus deer Diagrammübersicht");
-    int y = 20;
+    int y = 24;
     optionBox(session_, group, 9, QRect(10, y, 330, 21),
               QStringLiteral("Tipp enspricht noch keiner Ziehung der Datenbank nit "), databaseHint);
     optionSpin(session_, group, 42, 6, QRect(344, y, 44, 21),
@@ -102,9 +104,9 @@ void SlipOptimisationPage::createDrawsGroup()
     y += 6;
     for (const Last& l : last) {
         y += RowStep;
-        optionBox(session_, group, l.box, QRect(10, y, 400, 21), QString::fromUtf8(l.caption),
+        optionBox(session_, group, l.box, QRect(10, y, 415, 21), QString::fromUtf8(l.caption),
                   lastDrawHint);
-        optionSpin(session_, group, l.edit, l.upDown, QRect(420, y, 48, 21));
+        optionSpin(session_, group, l.edit, l.upDown, QRect(432, y, 48, 21));
     }
     y += RowStep + 6;
     optionBox(session_, group, 35, QRect(10, y, 550, 21),

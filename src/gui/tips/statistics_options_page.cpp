@@ -14,12 +14,12 @@ StatisticsOptionsPage::StatisticsOptionsPage(Session& session, QWidget* parent)
     : QWidget(parent), session_(session)
 {
     setObjectName(QStringLiteral("TabSheet8"));
-    QWidget* group = frame(this, QStringLiteral("StatisticsGroup"), QRect(4, 4, 567, 372),
+    QWidget* group = frame(this, QStringLiteral("StatisticsGroup"), QRect(4, 4, 567, 380),
                            QStringLiteral("Zahlen für die Tipps über Statistik bevorzugen"));
-    note(group, QStringLiteral("OnlyPreferredNote"), QRect(10, 20, 550, 17),
+    note(group, QStringLiteral("OnlyPreferredNote"), QRect(10, 24, 550, 32),
          QStringLiteral("Unter \"Allgemein\" können Sie festlegen, dass nur diese Zahlen für die "
                         "Tippberechnung verwendet werden"));
-    note(group, QStringLiteral("PercentNote"), QRect(10, 40, 550, 17),
+    note(group, QStringLiteral("PercentNote"), QRect(10, 58, 550, 17),
          QStringLiteral("Für die Tippberechnung werden die jeweils ersten x% verwendet. (z.B. bis "
                         "30% vom Maximum)"));
 
@@ -42,7 +42,7 @@ StatisticsOptionsPage::StatisticsOptionsPage(Session& session, QWidget* parent)
          "die ersten X% der am längsten überfälligen Zahlen bevorzugen", "Button5Click",
          "StatOverdueButton"},
     };
-    int y = 64;
+    int y = 82;
     int percentSign = 1;
     for (const Percent& p : percents) {
         optionBox(session_, group, p.box, QRect(10, y, BoxWidth, 21),
@@ -52,7 +52,7 @@ StatisticsOptionsPage::StatisticsOptionsPage(Session& session, QWidget* parent)
              QRect(FieldLeft + 56, y, 16, 21), QStringLiteral("%"));
         if (p.chart)
             chartButton(session_, group, QString::fromLatin1(p.chartName),
-                        QRect(FieldLeft + 80, y, 24, 21), p.chart);
+                        QRect(FieldLeft + 104, y, 24, 21), p.chart);
         y += RowStep;
     }
 
@@ -73,10 +73,10 @@ StatisticsOptionsPage::StatisticsOptionsPage(Session& session, QWidget* parent)
     y += 6;
     for (const Group& g : groups) {
         optionBox(session_, group, g.box, QRect(10, y, BoxWidth, 21), QString::fromUtf8(g.caption));
-        optionBox(session_, group, g.rarest, QRect(FieldLeft, y, 74, 21),
+        optionBox(session_, group, g.rarest, QRect(FieldLeft, y, 96, 21),
                   QStringLiteral("seltensten"));
         chartButton(session_, group, QString::fromLatin1(g.chartName),
-                    QRect(FieldLeft + 80, y, 24, 21), g.chart);
+                    QRect(FieldLeft + 104, y, 24, 21), g.chart);
         y += RowStep;
     }
 

@@ -42,11 +42,12 @@ bool UpDownEdit::onButtons(const QPoint& at) const
 
 void UpDownEdit::mousePressEvent(QMouseEvent* event)
 {
-    const bool buttons = onButtons(event->position().toPoint());
+    // The couplings set the limits before the press makes its first step.
+    if (onButtons(event->position().toPoint())) {
+        pressed_ = true;
+        emit buttonPressed();
+    }
     QSpinBox::mousePressEvent(event);
-    if (!buttons) return;
-    pressed_ = true;
-    emit buttonPressed();
 }
 
 void UpDownEdit::mouseReleaseEvent(QMouseEvent* event)

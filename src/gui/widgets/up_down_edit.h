@@ -25,7 +25,7 @@ public:
     QRect buttonRect(bool up) const;
 
 signals:
-    // After the press has made its first step.
+    // Before the press makes its first step.
     void buttonPressed();
     void buttonReleased();
     // A spin button, arrow key or wheel moved the value.

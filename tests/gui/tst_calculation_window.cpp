@@ -1,0 +1,281 @@
+// The calculation pages and the tip generator in the real window: a run through
+// the button gives the tips of a core run with the same lucky number, data and
+// settings; the button and the menu stop a run; the spin couplings; the row
+// edit through the number-choice dialog.
+#include "program_fixture.h"
+#include "test_support.h"
+
+#include "app/qt_event_pump.h"
+#include "draws/draw_file.h"
+#include "tips/number_choice_dialog.h"
+#include "tips/tip_generator.h"
+#include "widgets/up_down_edit.h"
+
+#include <QAction>
+#include <QDir>
+#include <QSet>
+#include <functional>
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace zw;
+using namespace zw::test;
+using zw::gui::TForm6;
+using zw::gui::UpDownEdit;
+
+namespace {
+
+// Three hundred draws, Saturdays and Wednesdays from 2021, numbers from a fixed
+// sequence so every run sees the same file.
+std::vector<TZiehung> smallHistory()
+{
+    std::vector<TZiehung> draws;
+    std::uint32_t seed = 7;
+    QDate d(2021, 1, 2);
+    while (draws.size() < 300) {
+        std::array<int, 6> n{};
+        for (std::size_t i = 0; i < 6;) {
+            seed = seed * 1103515245u + 12345u;
+            const int v = int((seed >> 16) % 49) + 1;
+            if (std::find(n.begin(), n.begin() + i, v) == n.begin() + i) n[i++] = v;
+        }
+        std::sort(n.begin(), n.end());
+        int bonus = 1;
+        while (std::find(n.begin(), n.end(), bonus) != n.end())
+            ++bonus;
+        draws.push_back(draw(d, n, bonus));
+        d = d.addDays(d.dayOfWeek() == Qt::Saturday ? 4 : 3);
+    }
+    return draws;
+}
+
+struct CalculationWindow : ProgramFixture {
+    CalculationWindow()
+    {
+        writeDrawFile(QDir(home.path()).filePath(DrawFile::defaultName()), smallHistory());
+        if (!start()) qFatal("main window not exposed");
+    }
+    QPushButton* computeButton() const { return find<QPushButton>(QStringLiteral("ComputeButton")); }
+    QStringList rows() const
+    {
+        QStringList l;
+        for (int r = 0; r < 12; ++r) {
+            QStringList n;
+            for (int p = 0; p < 6; ++p)
+                n << session.grid.field(r, p);
+            l << n.join(u' ');
+        }
+        return l;
+    }
+};
+
+// Clicks the spin button of a field as the mouse does.
+void clickSpin(UpDownEdit* spin, bool up, int times = 1)
+{
+    for (int i = 0; i < times; ++i)
+        QTest::mouseClick(spin, Qt::LeftButton, {}, spin->buttonRect(up).center());
+}
+
+// Runs `script` on the modal dialog as soon as it is shown.
+void whenModal(std::function<void(TForm6*)> script)
+{
+    QTimer::singleShot(0, [script] {
+        QTRY_VERIFY(qobject_cast<TForm6*>(QApplication::activeModalWidget()));
+        script(qobject_cast<TForm6*>(QApplication::activeModalWidget()));
+    });
+}
+
+} // namespace
+
+class TestCalculationWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void runThroughWindowGivesCoreTips();
+    void runStops_data();
+    void runStops();
+    void overlapSpinsKeepMinimumAtOrBelowMaximum();
+    void evenAndOddSpinsKeepSumAtMostSix();
+    void budgetSpinSetsLaufMax();
+    void rowEdit_data();
+    void rowEdit();
+};
+
+void TestCalculationWindow::runThroughWindowGivesCoreTips()
+{
+    CalculationWindow w;
+    w.session.options.set(QStringLiteral("DateTimePicker1"), toDayCount(QDate(2022, 6, 1)));
+    w.session.options.set(QStringLiteral("UpDown8"), 6);
+    w.dialogs.inputs.push_back(QStringLiteral("12345"));
+    QTest::mouseClick(w.find<QPushButton>(QStringLiteral("SpeedButton13")), Qt::LeftButton);
+    QCOMPARE(w.session.random.seed(), 12345u);
+    QTest::mouseClick(w.computeButton(), Qt::LeftButton);
+    QVERIFY(!w.session.generator.running());
+
+    // The same run in core alone, on the same file with the same settings.
+    FixedClock clock(QDate(2024, 5, 15));
+    Session core(clock);
+    core.state.Home = withTrailingSeparator(w.home.path());
+    core.state.ZahlenFile = DrawFile::defaultName();
+    core.state.sortieren = true;
+    for (int i = 0; i < int(Options::specs().size()); ++i)
+        core.options.set(i, w.session.options.value(i));
+    core.random.setSeed(12345);
+    Label28Click(core);
+
+    QStringList expected;
+    for (int r = 0; r < 12; ++r) {
+        QStringList n;
+        for (int p = 0; p < 6; ++p)
+            n << core.grid.field(r, p);
+        expected << n.join(u' ');
+    }
+    QCOMPARE(w.rows(), expected);
+    QVERIFY(!expected[5].trimmed().isEmpty());
+    QVERIFY(expected[6].trimmed().isEmpty());
+    QCOMPARE(w.computeButton()->text(), QStringLiteral("Tipps &berechnen"));
+    QCOMPARE(w.form1->statusText(1), w.session.messages.text(26));
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+void TestCalculationWindow::runStops_data()
+{
+    QTest::addColumn<bool>("byMenu");
+    QTest::newRow("button") << false;
+    QTest::newRow("menu Berechnen") << true;
+}
+
+// A run that can never accept a candidate, stopped while it searches: the
+// button read "Stoppen" meanwhile and returns to its caption, rows stay empty.
+void TestCalculationWindow::runStops()
+{
+    QFETCH(bool, byMenu);
+    CalculationWindow w;
+    w.session.options.set(QStringLiteral("UpDown1"), 279);
+    w.session.options.set(QStringLiteral("UpDown2"), 21);
+    w.session.options.set(QStringLiteral("UpDown7"), 30000);
+    w.form1->eventPump().requestStop(); // left over from another loop: must not stop this run
+    long attempts = 0;
+    connect(&w.session.generator, &GeneratorState::candidateDrawn, this, [&attempts] { ++attempts; });
+    QString captionDuringRun;
+    QTimer::singleShot(100, this, [&] {
+        captionDuringRun = w.computeButton()->text();
+        if (byMenu) w.form1->mainMenu().compute->trigger();
+        else QTest::mouseClick(w.computeButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(w.computeButton(), Qt::LeftButton);
+
+    QCOMPARE(captionDuringRun, w.session.messages.text(16));
+    QVERIFY(attempts > 0);
+    QVERIFY(attempts < 30000L * 1000);
+    QVERIFY(!w.session.generator.running());
+    QCOMPARE(w.computeButton()->text(), QStringLiteral("Tipps &berechnen"));
+    QCOMPARE(w.form1->statusText(1), w.session.messages.text(26));
+    for (const QString& row : w.rows())
+        QCOMPARE(row.trimmed(), QString());
+}
+
+void TestCalculationWindow::overlapSpinsKeepMinimumAtOrBelowMaximum()
+{
+    CalculationWindow w;
+    auto* maxOverlap = w.find<UpDownEdit>(QStringLiteral("Edit39"));
+    auto* minOverlap = w.find<UpDownEdit>(QStringLiteral("Edit88"));
+    clickSpin(maxOverlap, false); // 2 -> 1: the minimum may go up to 1 now
+    QCOMPARE(w.session.options.integer(QStringLiteral("UpDown3")), 1);
+    clickSpin(minOverlap, true, 4);
+    QCOMPARE(w.session.options.integer(QStringLiteral("UpDown9")), 1);
+    clickSpin(maxOverlap, false, 3); // not below the minimum
+    QCOMPARE(w.session.options.integer(QStringLiteral("UpDown3")), 1);
+    // Typing is not held by the buttons' limits.
+    w.session.options.set(QStringLiteral("UpDown9"), 4);
+    QCOMPARE(minOverlap->value(), 4);
+}
+
+void TestCalculationWindow::evenAndOddSpinsKeepSumAtMostSix()
+{
+    CalculationWindow w;
+    auto* even = w.find<UpDownEdit>(QStringLiteral("Edit89"));
+    auto* odd = w.find<UpDownEdit>(QStringLiteral("Edit90"));
+    w.session.options.set(QStringLiteral("UpDown16"), 4);
+    clickSpin(even, true, 3);
+    QCOMPARE(w.session.options.integer(QStringLiteral("UpDown15")), 2);
+    clickSpin(odd, true, 3);
+    QCOMPARE(w.session.options.integer(QStringLiteral("UpDown16")), 4);
+    clickSpin(odd, false, 3);
+    clickSpin(even, true, 5);
+    QCOMPARE(w.session.options.integer(QStringLiteral("UpDown15")), 5);
+}
+
+void TestCalculationWindow::budgetSpinSetsLaufMax()
+{
+    CalculationWindow w;
+    clickSpin(w.find<UpDownEdit>(QStringLiteral("Edit55")), true);
+    QCOMPARE(w.session.options.integer(QStringLiteral("UpDown7")), 51);
+    QCOMPARE(w.session.state.LaufMax, 51000);
+}
+
+void TestCalculationWindow::rowEdit_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("row");
+    // Row 7 holds 1 2 3 4 5 6: boxes 1..6 come checked and yellow.
+    QTest::newRow("toggle, OK") << "click1 click10 ok" << "2 3 4 5 6 10";
+    QTest::newRow("right release unchecks") << "right6 click10 click10 ok" << "1 2 3 4 5 10"; // the first left click still counts down
+    QTest::newRow("fewer than six keep the rest") << "right6 ok" << "1 2 3 4 5 6";
+    QTest::newRow("abort keeps the row") << "click1 click10 abort" << "1 2 3 4 5 6";
+    QTest::newRow("random pick") << "zufall ok" << "random";
+}
+
+void TestCalculationWindow::rowEdit()
+{
+    QFETCH(QString, script);
+    QFETCH(QString, row);
+    CalculationWindow w;
+    for (int p = 0; p < 6; ++p)
+        w.session.grid.setField(6, p, QString::number(p + 1));
+    QString title;
+    bool shownAsInGrid = true;
+    whenModal([&](TForm6* d) {
+        title = d->windowTitle();
+        for (int n = 1; n <= 49; ++n)
+            shownAsInGrid = shownAsInGrid && d->box(n)->isChecked() == (n <= 6) &&
+                            (d->box(n)->palette().color(QPalette::Window) == QColor(255, 255, 0)) == (n <= 6);
+        for (const QString& step : script.split(u' ')) {
+            if (step.startsWith(u"click")) {
+                QTest::mouseClick(d->box(step.mid(5).toInt()), Qt::LeftButton);
+            } else if (step.startsWith(u"right")) {
+                QTest::mouseClick(d->box(step.mid(5).toInt()), Qt::RightButton);
+            } else if (step == u"zufall") {
+                auto* zufall = d->findChild<QPushButton*>(QStringLiteral("BitBtn4"));
+                QVERIFY(zufall->isVisible());
+                for (int press = 0; press < 7; ++press) {
+                    QTest::mouseClick(zufall, Qt::LeftButton);
+                    QTest::qWait(30);
+                }
+            } else {
+                const char* name = step == u"ok" ? "OkButton" : "AbortButton";
+                QTest::mouseClick(d->findChild<QPushButton*>(QString::fromLatin1(name)), Qt::LeftButton);
+            }
+        }
+    });
+    QTest::mouseClick(w.find<QToolButton>(QStringLiteral("Tipp7Edit")), Qt::LeftButton);
+
+    QCOMPARE(title, QStringLiteral("7. Tipp"));
+    QVERIFY(shownAsInGrid);
+    QStringList got;
+    for (int p = 0; p < 6; ++p)
+        got << w.session.grid.field(6, p);
+    if (row == u"random") {
+        QSet<QString> distinct(got.begin(), got.end());
+        QCOMPARE(distinct.size(), 6);
+        QVERIFY(!distinct.contains(QString()));
+    } else {
+        QCOMPARE(got.join(u' '), row);
+    }
+    auto* form6 = w.form1->findChild<TForm6*>(QStringLiteral("Form6"));
+    QCOMPARE(form6->windowTitle(), QStringLiteral("Welche Zahlen für die Berechnung"));
+}
+
+QTEST_MAIN(TestCalculationWindow)
+#include "tst_calculation_window.moc"
