@@ -447,9 +447,12 @@ private slots:
             QCOMPARE(s.end, RunSummary::End::Finished);
             QVERIFY(!rows.contains(QStringLiteral("-")));
             if (answer == int(ChoiceResult::Retry))
-                for (int r = 0; r < 12; ++r)
-                    for (const int n : *home.session.grid.tip(r))
+                for (int r = 0; r < 12; ++r) {
+                    const auto tip = home.session.grid.tip(r); // keep the row alive for the loop
+                    QVERIFY(tip);
+                    for (const int n : *tip)
                         QVERIFY(kept.contains(n));
+                }
             return;
         }
         QCOMPARE(s.end, RunSummary::End::ListClosed);
