@@ -86,6 +86,14 @@ private slots:
         QVERIFY(!session.grid.tip(4));
     }
 
+    void slipPrintOnlyForAnUpperCaseD()
+    {
+        QCOMPARE(slipPrintRequest({QStringLiteral("D"), QStringLiteral("tipps.vlt")}), std::optional(QStringLiteral("tipps.vlt")));
+        QCOMPARE(slipPrintRequest({QStringLiteral("D")}), std::optional(QString()));
+        QVERIFY(!slipPrintRequest({QStringLiteral("d"), QStringLiteral("tipps.vlt")}));
+        QVERIFY(!slipPrintRequest({}));
+    }
+
     void fieldExitChecksOnlyWhileSorting()
     {
         FixedClock clock(QDate(2026, 12, 12));

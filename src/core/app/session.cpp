@@ -17,6 +17,12 @@ QString withTrailingSeparator(const QString& folder)
     return f;
 }
 
+std::optional<QString> slipPrintRequest(const QStringList& arguments)
+{
+    if (arguments.isEmpty() || arguments.first() != u"D") return std::nullopt;
+    return arguments.value(1);
+}
+
 Session::Session(const Clock& clock) : clock_(clock) { installCoreOperations(*this); }
 
 void Session::startUp(const QString& programFolder)

@@ -39,6 +39,8 @@ struct StartupHooks {
     std::function<void()> evaluateEndDate;    // tip check against the draw at the end date
     std::function<void()> showFrequencyChart; // number frequency chart
     std::function<void()> writeSettings;      // settings store, write all (closing the window)
+    // Command line "D FILE": load the tip file, print the slip; the window closes afterwards.
+    std::function<void(const QString& tipFile)> printTipFile;
 };
 
 class Session;
@@ -105,5 +107,9 @@ private:
 };
 
 QString withTrailingSeparator(const QString& folder);
+
+// The tip file of a command line "D FILE" (an empty name when FILE is missing);
+// nothing for any other command line. Only an upper-case "D" counts.
+std::optional<QString> slipPrintRequest(const QStringList& arguments);
 
 } // namespace zw

@@ -153,6 +153,21 @@ void TForm1::selectLanguage(int index)
 {
     session_.selectLanguage(index);
     checkLanguage(menu_, session_.state.Sprache);
+    runCommandLine(QCoreApplication::arguments().mid(1));
+}
+
+// "D FILE": print the tip file's slip, then end the program. Until printing
+// exists the request is ignored rather than closing the window unprinted.
+void TForm1::runCommandLine(const QStringList& arguments)
+{
+    const auto tipFile = slipPrintRequest(arguments);
+    if (!tipFile || !session_.startup.printTipFile) return;
+    try {
+        session_.startup.printTipFile(*tipFile);
+    } catch (const Error& e) {
+        showError(e.text());
+    }
+    close();
 }
 
 bool TForm1::isNormalState() const

@@ -77,6 +77,7 @@ private:
     void connectMenu();
     void createUpdate();
     void FormShow();
+    void runCommandLine(const QStringList& arguments);
     void FormClose();
     void FormResize();
     void showError(const QString& text);
