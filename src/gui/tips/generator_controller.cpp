@@ -68,7 +68,7 @@ void GeneratorController::start()
 // could read it, so the run pays nothing for it.
 void GeneratorController::showCandidate(int row, const std::array<int, 6>& sorted, int sum)
 {
-    if (sinceCandidate_.elapsed() < CandidateIntervalMs) return;
+    if (++candidates_ % 32 != 0 || sinceCandidate_.elapsed() < CandidateIntervalMs) return;
     sinceCandidate_.restart();
     form1_.setStatusText(1, candidateStatusText(session_.messages.text(24), row, sorted, sum));
 }

@@ -41,6 +41,7 @@ private:
     QtEventPump& pump_;
     QAbstractButton* button_ = nullptr;
     QElapsedTimer sinceCandidate_;
+    unsigned candidates_ = 0; // the clock is asked every 32nd candidate only
     bool busy_ = false;
 };
 

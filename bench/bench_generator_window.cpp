@@ -1,0 +1,138 @@
+// The tip generator through the window (offscreen): "Tipps &berechnen" with the
+// event pump, the busy cursor and the status texts, against the same run in core
+// alone on the public history, seed by seed. Both must give the same tips.
+#include "app/main_window.h"
+#include "app/program.h"
+#include "app/session.h"
+#include "bench_support.h"
+#include "tips/tip_generator.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <memory>
+
+namespace {
+
+std::vector<zw::TZiehung> historyDraws()
+{
+    QString path = qEnvironmentVariable("ZIEHWERK_SHARED_DIR");
+    path = path.isEmpty() ? QStringLiteral(ZIEHWERK_HISTORY_CSV)
+                          : path + QStringLiteral("/data/lotto649-history.csv");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::printf("history not found (%s): synthetic draws\n", qPrintable(path));
+        return zw::bench::syntheticDraws(4453);
+    }
+    std::vector<zw::TZiehung> draws;
+    QTextStream in(&f);
+    in.readLine();
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(u',');
+        if (c.size() < 8) continue;
+        zw::TZiehung d;
+        d.Datum = zw::toDayCount(QDate::fromString(c[0], Qt::ISODate));
+        for (int i = 0; i < 6; ++i)
+            d.Zahlen[std::size_t(i)] = std::uint8_t(c[i + 1].toInt());
+        d.Bonus = std::uint8_t(c[7].toInt());
+        draws.push_back(d);
+    }
+    return draws;
+}
+
+QStringList gridTexts(const zw::Session& s)
+{
+    QStringList l;
+    for (int r = 0; r < 12; ++r)
+        for (int p = 0; p < 6; ++p)
+            l << s.grid.field(r, p);
+    return l;
+}
+
+struct Case {
+    const char* name;
+    QList<std::pair<const char*, QVariant>> settings;
+    int seeds;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    zw::FixedClock clock(QDate(2026, 9, 26));
+    const auto draws = historyDraws();
+
+    zw::Session window(clock);
+    window.startup = {};
+    std::unique_ptr<zw::gui::TForm1> form1(zw::gui::createProgramWindows(window, dir.path()).form1);
+    window.state.ZahlenFile = zw::DrawFile::defaultName();
+    window.state.Home = zw::withTrailingSeparator(dir.path());
+    window.drawFile().rewrite(draws, QStringLiteral("ZahlenCA.dat~"));
+    form1->show();
+    QApplication::processEvents();
+    window.options.set(QStringLiteral("DateTimePicker1"), draws.back().Datum);
+    auto* button = form1->findChild<QAbstractButton*>(QStringLiteral("ComputeButton"));
+
+    zw::Session core(clock);
+    core.state.Home = window.state.Home;
+    core.state.ZahlenFile = window.state.ZahlenFile;
+    core.state.sortieren = true;
+
+    std::printf("tip generator, window against core, on %zu draws\n", draws.size());
+    const Case cases[] = {
+        {"12 tips, design values", {}, 31},
+        {"every attempt rejected at once (50,000 attempts)",
+         {{"UpDown1", 279}, {"UpDown2", 21}, {"UpDown7", 50}},
+         5},
+        // Most attempts pass the cheap tests and go through the three database
+        // scans, then fail at six primes: the long run the budget allows.
+        {"attempts through 3 scans (50,000 attempts)",
+         {{"CheckBox3", false}, {"CheckBox24", false}, {"CheckBox18", false},
+          {"CheckBox4", false}, {"CheckBox5", false}, {"CheckBox23", false},
+          {"CheckBox35", false}, {"CheckBox28", true}, {"UpDown17", 6}, {"UpDown18", 500},
+          {"CheckBox34", true}, {"UpDown20", 6}, {"UpDown21", 500}, {"CheckBox9", true},
+          {"UpDown6", 6}, {"CheckBox22", true}, {"UpDown10", 6},
+          {"DateTimePicker2", zw::FirstDrawDay}},
+         3},
+    };
+    bool allSame = true;
+    for (const Case& c : cases) {
+        window.options.resetToDesign();
+        window.options.set(QStringLiteral("DateTimePicker1"), draws.back().Datum);
+        for (const auto& [name, value] : c.settings)
+            window.options.set(QString::fromLatin1(name), value);
+        for (int i = 0; i < int(zw::Options::specs().size()); ++i)
+            core.options.set(i, window.options.value(i));
+
+        std::uint32_t seedW = 1, seedC = 1;
+        bool same = true;
+        QStringList lastCore;
+        // Interleaved so both see the same machine load.
+        std::vector<double> tw, tc;
+        for (int i = 0; i < c.seeds; ++i) {
+            tc.push_back(zw::bench::medianMicros(1, [&] {
+                core.random.setSeed(seedC++);
+                zw::Label28Click(core);
+            }));
+            tw.push_back(zw::bench::medianMicros(1, [&] {
+                window.random.setSeed(seedW++);
+                button->click();
+            }));
+            same = same && gridTexts(core) == gridTexts(window);
+        }
+        std::sort(tw.begin(), tw.end());
+        std::sort(tc.begin(), tc.end());
+        const double w = tw[tw.size() / 2], k = tc[tc.size() / 2];
+        std::printf("%s (median of %d seeds)\n", c.name, c.seeds);
+        std::printf("  core   %10.1f ms\n  window %10.1f ms\n  ratio  %10.2f  (target <= 1.50) %s\n",
+                    k / 1000, w / 1000, w / k, w / k <= 1.5 ? "ok" : "OVER");
+        std::printf("  same tips: %s\n", same ? "yes" : "NO");
+        allSame = allSame && same;
+    }
+    return allSame ? 0 : 1;
+}
