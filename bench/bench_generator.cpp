@@ -13,32 +13,6 @@
 
 namespace {
 
-std::vector<zw::TZiehung> historyDraws()
-{
-    QString path = qEnvironmentVariable("ZIEHWERK_SHARED_DIR");
-    path = path.isEmpty() ? QStringLiteral(ZIEHWERK_HISTORY_CSV)
-                          : path + QStringLiteral("/data/lotto649-history.csv");
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        std::printf("history not found (%s): synthetic draws\n", qPrintable(path));
-        return zw::bench::syntheticDraws(4453);
-    }
-    std::vector<zw::TZiehung> draws;
-    QTextStream in(&f);
-    in.readLine();
-    while (!in.atEnd()) {
-        const QStringList c = in.readLine().split(u',');
-        if (c.size() < 8) continue;
-        zw::TZiehung d;
-        d.Datum = zw::toDayCount(QDate::fromString(c[0], Qt::ISODate));
-        for (int i = 0; i < 6; ++i)
-            d.Zahlen[std::size_t(i)] = std::uint8_t(c[i + 1].toInt());
-        d.Bonus = std::uint8_t(c[7].toInt());
-        draws.push_back(d);
-    }
-    return draws;
-}
-
 // The list step of the worst case: every prime taken out of the pool, so the
 // last test (at least one prime) fails after all three scans.
 struct NoPrimes : zw::NumberChoiceDialog {
@@ -60,7 +34,7 @@ int main(int argc, char* argv[])
     zw::Session session(clock);
     session.state.Home = zw::withTrailingSeparator(dir.path());
     session.state.ZahlenFile = zw::DrawFile::defaultName();
-    const auto draws = historyDraws();
+    const auto draws = zw::bench::historyDraws();
     session.drawFile().rewrite(draws, QStringLiteral("ZahlenCA.dat~"));
     session.options.set(QStringLiteral("DateTimePicker1"), draws.back().Datum);
 

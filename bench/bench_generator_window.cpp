@@ -16,32 +16,6 @@
 
 namespace {
 
-std::vector<zw::TZiehung> historyDraws()
-{
-    QString path = qEnvironmentVariable("ZIEHWERK_SHARED_DIR");
-    path = path.isEmpty() ? QStringLiteral(ZIEHWERK_HISTORY_CSV)
-                          : path + QStringLiteral("/data/lotto649-history.csv");
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        std::printf("history not found (%s): synthetic draws\n", qPrintable(path));
-        return zw::bench::syntheticDraws(4453);
-    }
-    std::vector<zw::TZiehung> draws;
-    QTextStream in(&f);
-    in.readLine();
-    while (!in.atEnd()) {
-        const QStringList c = in.readLine().split(u',');
-        if (c.size() < 8) continue;
-        zw::TZiehung d;
-        d.Datum = zw::toDayCount(QDate::fromString(c[0], Qt::ISODate));
-        for (int i = 0; i < 6; ++i)
-            d.Zahlen[std::size_t(i)] = std::uint8_t(c[i + 1].toInt());
-        d.Bonus = std::uint8_t(c[7].toInt());
-        draws.push_back(d);
-    }
-    return draws;
-}
-
 QStringList gridTexts(const zw::Session& s)
 {
     QStringList l;
@@ -65,7 +39,7 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QTemporaryDir dir;
     zw::FixedClock clock(QDate(2026, 9, 26));
-    const auto draws = historyDraws();
+    const auto draws = zw::bench::historyDraws();
 
     zw::Session window(clock);
     window.startup = {};

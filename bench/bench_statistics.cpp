@@ -10,44 +10,6 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 
-namespace {
-
-// The public history, continued with its own draws on the following Saturdays
-// and Wednesdays until there are `n`; synthetic draws when the history is absent.
-std::vector<zw::TZiehung> benchDraws(int n)
-{
-    QString path = qEnvironmentVariable("ZIEHWERK_SHARED_DIR");
-    path = path.isEmpty() ? QStringLiteral(ZIEHWERK_HISTORY_CSV) : path + QStringLiteral("/data/lotto649-history.csv");
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        std::printf("history not found (%s): synthetic draws\n", qPrintable(path));
-        return zw::bench::syntheticDraws(n);
-    }
-    std::vector<zw::TZiehung> draws;
-    QTextStream in(&f);
-    in.readLine();
-    while (!in.atEnd()) {
-        const QStringList c = in.readLine().split(u',');
-        if (c.size() < 8) continue;
-        zw::TZiehung d;
-        d.Datum = zw::toDayCount(QDate::fromString(c[0], Qt::ISODate));
-        for (int i = 0; i < 6; ++i) d.Zahlen[std::size_t(i)] = std::uint8_t(c[i + 1].toInt());
-        d.Bonus = std::uint8_t(c[7].toInt());
-        d.Superzahl = std::uint8_t((d.Zahlen[0] + d.Bonus) % 10);
-        draws.push_back(d);
-    }
-    const std::size_t history = draws.size();
-    for (std::size_t i = 0; draws.size() < std::size_t(n); ++i) {
-        zw::TZiehung d = draws[i % history];
-        const int last = zw::weekdayOf(draws.back().Datum);
-        d.Datum = draws.back().Datum + (last == zw::Saturday ? 4 : 3);
-        draws.push_back(d);
-    }
-    draws.resize(std::size_t(n));
-    return draws;
-}
-
-} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -57,7 +19,8 @@ int main(int argc, char* argv[])
     zw::Session session(clock);
     session.state.Home = zw::withTrailingSeparator(dir.path());
     session.state.ZahlenFile = zw::DrawFile::defaultName();
-    const auto draws = benchDraws(5000);
+    auto draws = zw::bench::continuedHistory(5000);
+    for (auto& d : draws) d.Superzahl = std::uint8_t((d.Zahlen[0] + d.Bonus) % 10); // something to count
     session.drawFile().rewrite(draws, QStringLiteral("ZahlenCA.dat~"));
     session.options.set(QStringLiteral("DateTimePicker2"), zw::FirstDrawDay);
     session.options.set(QStringLiteral("DateTimePicker1"), draws.back().Datum);

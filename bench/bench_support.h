@@ -3,6 +3,8 @@
 #include "draws/draw_record.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTextStream>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -55,6 +57,47 @@ inline std::vector<TZiehung> syntheticDraws(int n)
         std::sort(d.Zahlen.begin(), d.Zahlen.end());
         draws.push_back(d);
     }
+    return draws;
+}
+
+// The public draw history (ZIEHWERK_SHARED_DIR, or the shared folder next to
+// the sources); synthetic draws of the same count when it is absent.
+inline std::vector<TZiehung> historyDraws()
+{
+    QString path = qEnvironmentVariable("ZIEHWERK_SHARED_DIR");
+    path = path.isEmpty() ? QStringLiteral(ZIEHWERK_HISTORY_CSV) : path + QStringLiteral("/data/lotto649-history.csv");
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::printf("history not found (%s): synthetic draws\n", qPrintable(path));
+        return syntheticDraws(4453);
+    }
+    std::vector<TZiehung> draws;
+    QTextStream in(&f);
+    in.readLine();
+    while (!in.atEnd()) {
+        const QStringList c = in.readLine().split(u',');
+        if (c.size() < 8) continue;
+        TZiehung d;
+        d.Datum = toDayCount(QDate::fromString(c[0], Qt::ISODate));
+        for (int i = 0; i < 6; ++i) d.Zahlen[std::size_t(i)] = std::uint8_t(c[i + 1].toInt());
+        d.Bonus = std::uint8_t(c[7].toInt());
+        draws.push_back(d);
+    }
+    return draws;
+}
+
+// The history continued with its own draws on the following Saturdays and
+// Wednesdays until there are n.
+inline std::vector<TZiehung> continuedHistory(int n)
+{
+    std::vector<TZiehung> draws = historyDraws();
+    const std::size_t history = draws.size();
+    for (std::size_t i = 0; draws.size() < std::size_t(n); ++i) {
+        TZiehung d = draws[i % history];
+        d.Datum = draws.back().Datum + (weekdayOf(draws.back().Datum) == Saturday ? 4 : 3);
+        draws.push_back(d);
+    }
+    draws.resize(std::size_t(n));
     return draws;
 }
 

@@ -1,6 +1,7 @@
 #include "stats/chart_view.h"
 #include "stats/chart_data.h"
 
+#include <QTimer>
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -61,8 +62,23 @@ ChartView::ChartView(const ChartData& data, QWidget* parent)
 
     setChart(chart);
     setRenderHint(QPainter::Antialiasing, false);
-    connect(&data_, &ChartData::changed, this, &ChartView::redraw);
+    connect(&data_, &ChartData::changed, this, &ChartView::scheduleRedraw);
     redraw();
+}
+
+void ChartView::scheduleRedraw()
+{
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] { drawPending(); });
+}
+
+void ChartView::drawPending() const
+{
+    if (!pending_) return;
+    auto* self = const_cast<ChartView*>(this);
+    self->pending_ = false;
+    self->redraw();
 }
 
 void ChartView::redraw()
@@ -115,6 +131,7 @@ void ChartView::showSecondary(bool active)
 
 QList<qreal> ChartView::values() const
 {
+    drawPending();
     QList<qreal> v;
     for (int i = 0; i < green_->count(); ++i) v << green_->at(i) + red_->at(i);
     return v;
@@ -122,26 +139,31 @@ QList<qreal> ChartView::values() const
 
 QList<bool> ChartView::redBars() const
 {
+    drawPending();
     return redFlags_;
 }
 
 QStringList ChartView::categories() const
 {
+    drawPending();
     return categoryAxis_->categories();
 }
 
 QString ChartView::categoryTitle() const
 {
+    drawPending();
     return QString(categoryAxis_->titleText()).replace(QChar(0x00A0), u' ');
 }
 
 qreal ChartView::axisMinimum() const
 {
+    drawPending();
     return valueAxis_->min();
 }
 
 qreal ChartView::axisMaximum() const
 {
+    drawPending();
     return valueAxis_->max();
 }
 

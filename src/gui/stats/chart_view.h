@@ -31,6 +31,11 @@ public:
     qreal axisMaximum() const;
 
 private:
+    // A statistic run inside a longer action (the generator reads several) only
+    // marks the chart; it is drawn once when the window next processes events,
+    // or at once when something reads what is drawn.
+    void scheduleRedraw();
+    void drawPending() const;
     void redraw();
     void showSecondary(bool active);
 
@@ -42,6 +47,7 @@ private:
     QBarCategoryAxis* categoryAxis_;
     QValueAxis* valueAxis_;
     QList<bool> redFlags_;
+    bool pending_ = false;
 };
 
 } // namespace zw::gui
