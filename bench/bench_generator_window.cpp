@@ -80,7 +80,7 @@ int main(int argc, char* argv[])
         window.options.set(QStringLiteral("DateTimePicker1"), draws.back().Datum);
         for (const auto& [name, value] : c.settings)
             window.options.set(QString::fromLatin1(name), value);
-        for (int i = 0; i < int(zw::Options::specs().size()); ++i)
+        for (int i = 0; i < int(zw::Options::declarations().size()); ++i)
             core.options.set(i, window.options.value(i));
 
         std::uint32_t seedW = 1, seedC = 1;

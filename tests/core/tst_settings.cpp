@@ -70,23 +70,23 @@ QStringList storedNames(const QString& path)
 
 QByteArray dateBytes(const QDate& date) { return encodeSetting(SettingType::Date, toDayCount(date)).toByteArray(); }
 
-const OptionSpec& optionSpec(const QString& control)
+const OptionDecl& optionSpec(const QString& control)
 {
-    for (const auto& o : Options::specs())
+    for (const auto& o : Options::declarations())
         if (o.name == control) return o;
     qFatal("no option %s", qPrintable(control));
 }
 
 // A value for every setting that differs from the value a fresh start gives.
-QVariant sampleValue(const SettingSpec& spec, int i)
+QVariant sampleValue(const SettingDecl& decl, int i)
 {
-    if (spec.name == u"Chekcbox17") return true; // with 16 off; both off would be undone
-    if (spec.name == u"ProxyHostEdit") return QStringLiteral("proxy.example");
-    if (spec.name == u"Sprache") return 3;
-    if (spec.name == u"Losnummer") return QStringLiteral("0012345");
-    switch (spec.target) {
+    if (decl.name == u"Chekcbox17") return true; // with 16 off; both off would be undone
+    if (decl.name == u"ProxyHostEdit") return QStringLiteral("proxy.example");
+    if (decl.name == u"Sprache") return 3;
+    if (decl.name == u"Losnummer") return QStringLiteral("0012345");
+    switch (decl.target) {
     case SettingTarget::Option: {
-        const OptionSpec& o = optionSpec(spec.key);
+        const OptionDecl& o = optionSpec(decl.key);
         switch (o.type) {
         case OptionType::Bool:
             return !o.design.toBool();
@@ -114,7 +114,7 @@ QVariant sampleValue(const SettingSpec& spec, int i)
 QStringList allNames()
 {
     QStringList names;
-    for (const auto& spec : settingSpecs()) names << spec.name;
+    for (const auto& decl : settingDecls()) names << decl.name;
     names.sort();
     return names;
 }
@@ -141,9 +141,9 @@ private slots:
     {
         const QString ini = newIni();
         Run first(clock_, dir_.path(), ini);
-        const auto& specs = settingSpecs();
-        for (std::size_t i = 0; i < specs.size(); ++i)
-            QVERIFY2(applySetting(first.session, specs[i], sampleValue(specs[i], int(i))), qPrintable(specs[i].name));
+        const auto& declarations = settingDecls();
+        for (std::size_t i = 0; i < declarations.size(); ++i)
+            QVERIFY2(applySetting(first.session, declarations[i], sampleValue(declarations[i], int(i))), qPrintable(declarations[i].name));
         QVERIFY(writeAllSettings(first.session));
         QCOMPARE(storedNames(ini), allNames());
 
@@ -163,7 +163,7 @@ private slots:
 
         Run second(clock_, dir_.path(), copy);
         readAllSettings(second.session);
-        for (const auto& spec : specs) QVERIFY2(second.value(spec.name) == first.value(spec.name), qPrintable(spec.name));
+        for (const auto& decl : declarations) QVERIFY2(second.value(decl.name) == first.value(decl.name), qPrintable(decl.name));
         QCOMPARE(second.session.state.LaufMax, (50 + 1) * 1000);
         QCOMPARE(second.session.state.sortieren, true);
     }

@@ -119,7 +119,7 @@ void TestCalculationWindow::runThroughWindowGivesCoreTips()
     core.state.Home = withTrailingSeparator(w.home.path());
     core.state.ZahlenFile = DrawFile::defaultName();
     core.state.sortieren = true;
-    for (int i = 0; i < int(Options::specs().size()); ++i)
+    for (int i = 0; i < int(Options::declarations().size()); ++i)
         core.options.set(i, w.session.options.value(i));
     core.random.setSeed(12345);
     Label28Click(core);

@@ -10,7 +10,7 @@ namespace {
 
 // Values of the print settings and the slip positioning dialog, kept here so
 // the settings store restores and saves them whether or not a window shows them.
-void appendPrintSpecs(std::vector<OptionSpec>& s)
+void appendPrintSpecs(std::vector<OptionDecl>& s)
 {
     // Slip positioning fields: texts of whole numbers, field 14 the slip picture.
     const char* const positioning[23] = {"14",  "14",  "3",   "0",   "258", "162",        "258", "204",
@@ -29,9 +29,9 @@ void appendPrintSpecs(std::vector<OptionSpec>& s)
     s.push_back({QStringLiteral("TippAbgabe"), OptionType::Int, 1, 0, 1});  // broker item
 }
 
-std::vector<OptionSpec> buildSpecs()
+std::vector<OptionDecl> buildSpecs()
 {
-    std::vector<OptionSpec> s;
+    std::vector<OptionDecl> s;
     // Check boxes of the main window; 21 is the hidden link-page box.
     const QList<int> onByDesign = {3, 4, 5, 9, 10, 14, 16, 17, 18, 23, 24, 28, 34, 35};
     for (int n = 1; n <= 35; ++n)
@@ -62,13 +62,13 @@ std::vector<OptionSpec> buildSpecs()
     return s;
 }
 
-QVariant normalized(const OptionSpec& spec, const QVariant& v)
+QVariant normalized(const OptionDecl& decl, const QVariant& v)
 {
-    switch (spec.type) {
+    switch (decl.type) {
     case OptionType::Bool:
         return v.toBool();
     case OptionType::Int:
-        return std::clamp(v.toInt(), spec.minimum, spec.maximum);
+        return std::clamp(v.toInt(), decl.minimum, decl.maximum);
     case OptionType::Text:
         return v.toString();
     case OptionType::Date:
@@ -79,15 +79,15 @@ QVariant normalized(const OptionSpec& spec, const QVariant& v)
 
 } // namespace
 
-const std::vector<OptionSpec>& Options::specs()
+const std::vector<OptionDecl>& Options::declarations()
 {
-    static const std::vector<OptionSpec> all = buildSpecs();
+    static const std::vector<OptionDecl> all = buildSpecs();
     return all;
 }
 
 Options::Options(QObject* parent) : QObject(parent)
 {
-    const auto& all = specs();
+    const auto& all = declarations();
     for (std::size_t i = 0; i < all.size(); ++i) index_.insert(all[i].name, int(i));
     resetToDesign();
 }
@@ -101,7 +101,7 @@ int Options::indexOf(const QString& name) const
 
 void Options::set(int index, const QVariant& value)
 {
-    const auto& s = spec(index);
+    const auto& s = decl(index);
     QVariant v = normalized(s, value);
     auto& slot = values_[std::size_t(index)];
     if (slot == v) return;
@@ -111,7 +111,7 @@ void Options::set(int index, const QVariant& value)
 
 void Options::resetToDesign()
 {
-    const auto& all = specs();
+    const auto& all = declarations();
     values_.resize(all.size());
     for (std::size_t i = 0; i < all.size(); ++i) values_[i] = all[i].design;
 }

@@ -14,7 +14,7 @@ namespace zw {
 
 enum class OptionType { Bool, Int, Text, Date };
 
-struct OptionSpec {
+struct OptionDecl {
     QString name; // control name, "CheckBox16", "UpDown8", "ProxyPortEdit"
     OptionType type;
     QVariant design; // value on the window as designed
@@ -27,12 +27,12 @@ class Options : public QObject {
 public:
     explicit Options(QObject* parent = nullptr);
 
-    static const std::vector<OptionSpec>& specs();
+    static const std::vector<OptionDecl>& declarations();
 
     bool has(const QString& name) const { return index_.contains(name); }
     // Position of a value, for callers that read it very often.
     int indexOf(const QString& name) const;
-    const OptionSpec& spec(int index) const { return specs()[std::size_t(index)]; }
+    const OptionDecl& decl(int index) const { return declarations()[std::size_t(index)]; }
 
     QVariant value(int index) const { return values_[std::size_t(index)]; }
     QVariant value(const QString& name) const { return value(indexOf(name)); }

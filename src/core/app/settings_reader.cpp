@@ -20,7 +20,7 @@ public:
 
     void run()
     {
-        const auto& all = settingSpecs();
+        const auto& all = settingDecls();
         for (std::size_t i = 0; i < all.size();) {
             const int group = all[i].group;
             if (group == 0) {
@@ -44,66 +44,66 @@ public:
 private:
     // Applies the stored value, which must exist; throws zw::Error when it has
     // another type or its control cannot take it.
-    void apply(const SettingSpec& spec, SettingType as)
+    void apply(const SettingDecl& decl, SettingType as)
     {
-        const QVariant value = store_.read(spec.name, as);
-        if (!applySetting(s_, spec, value))
-            throw Error(QStringLiteral("setting \"%1\" cannot take %2").arg(spec.name, value.toString()));
+        const QVariant value = store_.read(decl.name, as);
+        if (!applySetting(s_, decl, value))
+            throw Error(QStringLiteral("setting \"%1\" cannot take %2").arg(decl.name, value.toString()));
     }
 
     // A value outside the groups: a failure leaves its control as it was.
-    void readAlone(const SettingSpec& spec)
+    void readAlone(const SettingDecl& decl)
     {
-        if (FontCompanions.contains(spec.name)) return; // read with the style
-        if (spec.name == u"NeuerSchein") return readLayout(spec);
-        const bool present = store_.contains(spec.name);
+        if (FontCompanions.contains(decl.name)) return; // read with the style
+        if (decl.name == u"NeuerSchein") return readLayout(decl);
+        const bool present = store_.contains(decl.name);
         try {
-            if (present) apply(spec, spec.type);
-            if (present && spec.name == FontStyle)
+            if (present) apply(decl, decl.type);
+            if (present && decl.name == FontStyle)
                 for (const QString& name : FontCompanions) tryApply(*findSetting(name));
         } catch (const Error&) {
         }
-        if (spec.name == u"Losnummer") s_.display.setTicket(storedTicketLabel(s_.messages, s_.state.LosNr), false);
+        if (decl.name == u"Losnummer") s_.display.setTicket(storedTicketLabel(s_.messages, s_.state.LosNr), false);
     }
 
-    void tryApply(const SettingSpec& spec)
+    void tryApply(const SettingDecl& decl)
     {
         try {
-            apply(spec, spec.type);
+            apply(decl, decl.type);
         } catch (const Error&) {
         }
     }
 
     // A layout stored as a boolean: true stands for layout 1.
-    void readLayout(const SettingSpec& spec)
+    void readLayout(const SettingDecl& decl)
     {
-        if (!store_.contains(spec.name)) return;
+        if (!store_.contains(decl.name)) return;
         try {
-            apply(spec, SettingType::Integer);
+            apply(decl, SettingType::Integer);
         } catch (const Error&) {
             try {
-                if (store_.read(spec.name, SettingType::Boolean).toBool()) s_.state.neuerSchein = 1;
+                if (store_.read(decl.name, SettingType::Boolean).toBool()) s_.state.neuerSchein = 1;
             } catch (const Error&) {
             }
         }
     }
 
-    void readInGroup(const SettingSpec& spec)
+    void readInGroup(const SettingDecl& decl)
     {
-        if (spec.name == u"TippTop") {
+        if (decl.name == u"TippTop") {
             s_.state.TippTop = 39;
             s_.state.TippLeft = 47;
         }
-        if (!store_.contains(spec.name)) {
-            if (spec.name == UrlField) // the results-source address the window was designed with
-                s_.options.set(UrlField, Options::specs()[std::size_t(s_.options.indexOf(UrlField))].design);
+        if (!store_.contains(decl.name)) {
+            if (decl.name == UrlField) // the results-source address the window was designed with
+                s_.options.set(UrlField, Options::declarations()[std::size_t(s_.options.indexOf(UrlField))].design);
             return;
         }
-        if (spec.name == u"Browser")
-            readLinkPageBox(spec);
+        if (decl.name == u"Browser")
+            readLinkPageBox(decl);
         else
-            apply(spec, spec.type);
-        if (spec.name == u"Chekcbox17" && !s_.weekdayRule().saturday && !s_.weekdayRule().wednesday) {
+            apply(decl, decl.type);
+        if (decl.name == u"Chekcbox17" && !s_.weekdayRule().saturday && !s_.weekdayRule().wednesday) {
             // A draw window without any weekday would admit no draw at all.
             s_.options.set(QStringLiteral("CheckBox16"), true);
             s_.options.set(QStringLiteral("CheckBox17"), true);
@@ -111,12 +111,12 @@ private:
     }
 
     // A box stored as text: any text switches the link page off.
-    void readLinkPageBox(const SettingSpec& spec)
+    void readLinkPageBox(const SettingDecl& decl)
     {
         try {
-            apply(spec, SettingType::Boolean);
+            apply(decl, SettingType::Boolean);
         } catch (const Error&) {
-            if (!store_.read(spec.name, SettingType::String).toString().isEmpty()) applySetting(s_, spec, false);
+            if (!store_.read(decl.name, SettingType::String).toString().isEmpty()) applySetting(s_, decl, false);
         }
     }
 

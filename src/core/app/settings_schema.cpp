@@ -11,19 +11,19 @@ namespace {
 
 using T = SettingType;
 
-SettingSpec option(const QString& name, SettingType type, int group, const QString& control)
+SettingDecl option(const QString& name, SettingType type, int group, const QString& control)
 {
     return {name, type, group, SettingTarget::Option, control};
 }
-SettingSpec option(const QString& name, SettingType type, int group) { return option(name, type, group, name); }
-SettingSpec field(const QString& name, SettingType type, int group, const QString& field)
+SettingDecl option(const QString& name, SettingType type, int group) { return option(name, type, group, name); }
+SettingDecl field(const QString& name, SettingType type, int group, const QString& field)
 {
     return {name, type, group, SettingTarget::StateField, field};
 }
 
-std::vector<SettingSpec> buildSpecs()
+std::vector<SettingDecl> buildSpecs()
 {
-    std::vector<SettingSpec> s;
+    std::vector<SettingDecl> s;
     s.push_back(field(QStringLiteral("NeuerSchein"), T::Integer, 0, QStringLiteral("neuerSchein")));
     // Group 1. The check boxes are stored as "Chekcbox" (sic); box 21 as "Browser".
     for (int n = 1; n <= 35; ++n)
@@ -119,12 +119,12 @@ template <typename State> auto textField(State& s, const QString& key) -> declty
 // The latest date either date field can show.
 const DayCount LastDay = toDayCount(QDate(9999, 12, 31));
 
-bool optionAccepts(const OptionSpec& spec, const QVariant& value)
+bool optionAccepts(const OptionDecl& decl, const QVariant& value)
 {
-    switch (spec.type) {
+    switch (decl.type) {
     case OptionType::Int: {
         const int n = value.toInt();
-        return n >= spec.minimum && n <= spec.maximum;
+        return n >= decl.minimum && n <= decl.maximum;
     }
     case OptionType::Date: {
         const double day = value.toDouble();
@@ -138,9 +138,9 @@ bool optionAccepts(const OptionSpec& spec, const QVariant& value)
 }
 
 // The text form of "--set" as the store would keep the value.
-QVariant storedFromText(const SettingSpec& spec, const QString& text)
+QVariant storedFromText(const SettingDecl& decl, const QString& text)
 {
-    switch (spec.type) {
+    switch (decl.type) {
     case SettingType::String:
         return text;
     case SettingType::Date: {
@@ -163,21 +163,21 @@ QVariant storedFromText(const SettingSpec& spec, const QString& text)
 
 } // namespace
 
-const std::vector<SettingSpec>& settingSpecs()
+const std::vector<SettingDecl>& settingDecls()
 {
-    static const std::vector<SettingSpec> all = buildSpecs();
+    static const std::vector<SettingDecl> all = buildSpecs();
     return all;
 }
 
-const SettingSpec* findSetting(const QString& name)
+const SettingDecl* findSetting(const QString& name)
 {
     static const QHash<QString, std::size_t> byName = [] {
         QHash<QString, std::size_t> h;
-        for (std::size_t i = 0; i < settingSpecs().size(); ++i) h.insert(settingSpecs()[i].name, i);
+        for (std::size_t i = 0; i < settingDecls().size(); ++i) h.insert(settingDecls()[i].name, i);
         return h;
     }();
     const auto it = byName.constFind(name);
-    return it == byName.cend() ? nullptr : &settingSpecs()[*it];
+    return it == byName.cend() ? nullptr : &settingDecls()[*it];
 }
 
 const std::vector<QStringList>& settingWritingSteps()
@@ -186,13 +186,13 @@ const std::vector<QStringList>& settingWritingSteps()
     return steps;
 }
 
-bool acceptsSetting(const SettingSpec& spec, const QVariant& value)
+bool acceptsSetting(const SettingDecl& decl, const QVariant& value)
 {
-    switch (spec.target) {
+    switch (decl.target) {
     case SettingTarget::Option: {
-        const auto& specs = Options::specs();
-        for (const auto& o : specs)
-            if (o.name == spec.key) return optionAccepts(o, value);
+        const auto& declarations = Options::declarations();
+        for (const auto& o : declarations)
+            if (o.name == decl.key) return optionAccepts(o, value);
         return false;
     }
     case SettingTarget::WindowHeight:
@@ -205,14 +205,14 @@ bool acceptsSetting(const SettingSpec& spec, const QVariant& value)
     return false;
 }
 
-QVariant currentSetting(const Session& session, const SettingSpec& spec)
+QVariant currentSetting(const Session& session, const SettingDecl& decl)
 {
-    switch (spec.target) {
+    switch (decl.target) {
     case SettingTarget::Option:
-        return session.options.value(spec.key);
+        return session.options.value(decl.key);
     case SettingTarget::StateField: {
-        if (const int* n = intField(session.state, spec.key)) return *n;
-        if (const QString* text = textField(session.state, spec.key)) return *text;
+        if (const int* n = intField(session.state, decl.key)) return *n;
+        if (const QString* text = textField(session.state, decl.key)) return *text;
         return {};
     }
     case SettingTarget::WindowHeight:
@@ -220,26 +220,26 @@ QVariant currentSetting(const Session& session, const SettingSpec& spec)
     case SettingTarget::WindowWidth:
         return session.settingsWindow ? QVariant(session.settingsWindow->windowWidth()) : QVariant();
     case SettingTarget::TipField: {
-        const auto ref = tipFieldByName(spec.key);
+        const auto ref = tipFieldByName(decl.key);
         return ref ? QVariant(session.grid.field(ref->row, ref->position)) : QVariant();
     }
     }
     return {};
 }
 
-bool applySetting(Session& session, const SettingSpec& spec, const QVariant& value)
+bool applySetting(Session& session, const SettingDecl& decl, const QVariant& value)
 {
-    if (!acceptsSetting(spec, value)) return false;
-    switch (spec.target) {
+    if (!acceptsSetting(decl, value)) return false;
+    switch (decl.target) {
     case SettingTarget::Option:
-        session.options.set(spec.key, value);
+        session.options.set(decl.key, value);
         return true;
     case SettingTarget::StateField:
-        if (int* n = intField(session.state, spec.key)) {
+        if (int* n = intField(session.state, decl.key)) {
             *n = value.toInt();
             return true;
         }
-        if (QString* text = textField(session.state, spec.key)) {
+        if (QString* text = textField(session.state, decl.key)) {
             *text = value.toString();
             return true;
         }
@@ -250,7 +250,7 @@ bool applySetting(Session& session, const SettingSpec& spec, const QVariant& val
     case SettingTarget::WindowWidth:
         return !session.settingsWindow || session.settingsWindow->setWindowWidth(value.toInt());
     case SettingTarget::TipField: {
-        const auto ref = tipFieldByName(spec.key);
+        const auto ref = tipFieldByName(decl.key);
         if (!ref) return false;
         session.grid.setField(ref->row, ref->position, value.toString());
         return true;
@@ -265,17 +265,17 @@ std::pair<QString, QVariant> parseSettingAssignment(const QString& assignment)
     if (eq <= 0) throw Error(QStringLiteral("expected NAME=VALUE"));
     const QString name = assignment.left(eq);
     const QString text = assignment.mid(eq + 1);
-    const SettingSpec* spec = findSetting(name);
-    if (!spec) throw Error(QStringLiteral("unknown setting \"%1\"").arg(name));
-    const QVariant stored = storedFromText(*spec, text);
-    const auto value = decodeSetting(spec->type, stored);
-    if (!value) throw Error(spec->type == SettingType::Boolean ? QStringLiteral("not a boolean (use 0 or 1)")
+    const SettingDecl* decl = findSetting(name);
+    if (!decl) throw Error(QStringLiteral("unknown setting \"%1\"").arg(name));
+    const QVariant stored = storedFromText(*decl, text);
+    const auto value = decodeSetting(decl->type, stored);
+    if (!value) throw Error(decl->type == SettingType::Boolean ? QStringLiteral("not a boolean (use 0 or 1)")
                                                                 : QStringLiteral("not a whole number"));
-    if (!acceptsSetting(*spec, *value)) {
-        for (const auto& o : Options::specs())
-            if (spec->target == SettingTarget::Option && o.name == spec->key && o.type == OptionType::Int)
+    if (!acceptsSetting(*decl, *value)) {
+        for (const auto& o : Options::declarations())
+            if (decl->target == SettingTarget::Option && o.name == decl->key && o.type == OptionType::Int)
                 throw Error(QStringLiteral("out of range %1 to %2").arg(o.minimum).arg(o.maximum));
-        throw Error(QStringLiteral("value not accepted by %1").arg(spec->key.isEmpty() ? name : spec->key));
+        throw Error(QStringLiteral("value not accepted by %1").arg(decl->key.isEmpty() ? name : decl->key));
     }
     return {name, stored};
 }

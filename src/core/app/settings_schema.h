@@ -19,7 +19,7 @@ enum class SettingTarget {
     TipField,     // a field of the tip grid by control name
 };
 
-struct SettingSpec {
+struct SettingDecl {
     QString name; // value name in the store, "Chekcbox16"
     SettingType type;
     int group;    // 1..7: read in one protected block with its group; 0: read on its own
@@ -28,19 +28,19 @@ struct SettingSpec {
 };
 
 // In reading order.
-const std::vector<SettingSpec>& settingSpecs();
-const SettingSpec* findSetting(const QString& name);
+const std::vector<SettingDecl>& settingDecls();
+const SettingDecl* findSetting(const QString& name);
 
 // The names of the five writing steps, in order; the size is written only in
 // the window's normal state, the last step in a protected block of its own.
 const std::vector<QStringList>& settingWritingSteps();
 
 // Whether the control or field can take the value (program side, as decoded).
-bool acceptsSetting(const SettingSpec& spec, const QVariant& value);
+bool acceptsSetting(const SettingDecl& decl, const QVariant& value);
 // The current value to write; invalid when there is nothing to write (no window).
-QVariant currentSetting(const Session& session, const SettingSpec& spec);
+QVariant currentSetting(const Session& session, const SettingDecl& decl);
 // Hands a decoded value to its control or field; false when it cannot take it.
-bool applySetting(Session& session, const SettingSpec& spec, const QVariant& value);
+bool applySetting(Session& session, const SettingDecl& decl, const QVariant& value);
 
 // "NAME=VALUE" of the command line, as the store would hold it: integers and
 // booleans as numbers (0/1), dates as dd.mm.yyyy, the font style as a number.

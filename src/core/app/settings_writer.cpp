@@ -10,10 +10,10 @@ namespace {
 void writeStep(SettingsStore& store, const Session& session, const QStringList& names)
 {
     for (const QString& name : names) {
-        const SettingSpec* spec = findSetting(name);
-        if (!spec) throw Error(QStringLiteral("no setting \"%1\"").arg(name));
-        const QVariant value = currentSetting(session, *spec);
-        if (value.isValid()) store.write(name, spec->type, value);
+        const SettingDecl* decl = findSetting(name);
+        if (!decl) throw Error(QStringLiteral("no setting \"%1\"").arg(name));
+        const QVariant value = currentSetting(session, *decl);
+        if (value.isValid()) store.write(name, decl->type, value);
     }
 }
 

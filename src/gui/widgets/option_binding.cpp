@@ -35,7 +35,7 @@ void bindCheckBox(QCheckBox* box, Options& options, const QString& name)
 void bindSpinBox(QSpinBox* spin, Options& options, const QString& name)
 {
     const int i = options.indexOf(name);
-    spin->setRange(options.spec(i).minimum, options.spec(i).maximum);
+    spin->setRange(options.decl(i).minimum, options.decl(i).maximum);
     follow(spin, options, name, [spin, &options, i] { spin->setValue(options.value(i).toInt()); });
     QObject::connect(spin, &QSpinBox::valueChanged, &options,
                      [&options, i](int v) { options.set(i, v); });
