@@ -2,31 +2,15 @@
 #include "app/session.h"
 #include "stats/chart_view.h"
 #include "stats/statistic_command.h"
+#include "widgets/chart_icon.h"
 #include "widgets/controls.h"
 #include "widgets/option_binding.h"
 
 #include <QDateEdit>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 
 namespace zw::gui {
-
-namespace {
-
-// Three bars, the middle one red: the frequency button has no caption.
-QIcon barsIcon()
-{
-    QPixmap pixmap(16, 16);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.fillRect(1, 7, 4, 9, QColor(0, 128, 0));
-    p.fillRect(6, 2, 4, 14, QColor(255, 0, 0));
-    p.fillRect(11, 5, 4, 11, QColor(0, 128, 0));
-    return QIcon(pixmap);
-}
-
-} // namespace
 
 ChartPage::ChartPage(Session& session, QWidget* parent)
     : QWidget(parent), session_(session),
@@ -53,7 +37,7 @@ void ChartPage::createButtons(int left, int top)
 {
     auto* frequency =
         control<QToolButton>(this, QStringLiteral("SpeedButton2"), QRect(left, top, 30, 24));
-    frequency->setIcon(barsIcon());
+    frequency->setIcon(chartBarsIcon());
     setHint(frequency, QStringLiteral("Verteilung der gezogenen Zahlen"));
     connectStatistic(frequency, session_, "SpeedButton2Click");
 

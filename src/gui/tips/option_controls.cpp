@@ -1,6 +1,7 @@
 #include "tips/option_controls.h"
 #include "app/session.h"
 #include "stats/statistic_command.h"
+#include "widgets/chart_icon.h"
 #include "widgets/controls.h"
 #include "widgets/option_binding.h"
 #include "widgets/up_down_edit.h"
@@ -8,7 +9,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPainter>
 #include <QToolButton>
 
 namespace zw::gui {
@@ -47,27 +47,11 @@ QGroupBox* frame(QWidget* parent, const QString& name, const QRect& place, const
     return control<QGroupBox>(parent, name, place, title);
 }
 
-namespace {
-
-// The bars of the chart page's frequency button, smaller.
-QIcon chartIcon()
-{
-    QPixmap pixmap(14, 14);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.fillRect(1, 6, 3, 8, QColor(0, 128, 0));
-    p.fillRect(5, 1, 3, 13, QColor(255, 0, 0));
-    p.fillRect(9, 4, 3, 10, QColor(0, 128, 0));
-    return QIcon(pixmap);
-}
-
-} // namespace
-
 QToolButton* chartButton(Session& session, QWidget* parent, const QString& name,
                          const QRect& place, const char* handler, const QString& hint)
 {
     auto* b = control<QToolButton>(parent, name, place);
-    b->setIcon(chartIcon());
+    b->setIcon(chartBarsIcon());
     if (!hint.isEmpty()) setHint(b, hint);
     connectStatistic(b, session, handler);
     return b;
