@@ -4,24 +4,14 @@
 #include "test_support.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QSettings>
 #include <QtTest>
 
 namespace {
 
-struct Result {
-    int exitCode;
-    QString out, err;
-};
-
-Result cli(const QString& home, const QStringList& args)
+zw::test::CliRun cli(const QString& home, const QStringList& args)
 {
-    QProcess p;
-    p.start(zw::test::programDir() + QStringLiteral("/ziehwerk-cli"),
-            QStringList{QStringLiteral("--home"), home, QStringLiteral("--today"), QStringLiteral("2026-12-12")} + args);
-    if (!p.waitForFinished(60000)) qFatal("ziehwerk-cli did not finish");
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return zw::test::runCli(QStringList{QStringLiteral("--home"), home, QStringLiteral("--today"), QStringLiteral("2026-12-12")} + args);
 }
 
 // The numbers the tip distribution counts at least once (it reads the fields
@@ -55,7 +45,7 @@ private slots:
     {
         QTemporaryDir home;
         const QString ini = home.filePath(QStringLiteral("none.ini"));
-        const Result r = cli(home.path(), QStringList{QStringLiteral("--settings"), ini, QStringLiteral("--set"),
+        const zw::test::CliRun r = cli(home.path(), QStringList{QStringLiteral("--settings"), ini, QStringLiteral("--set"),
                                                       QStringLiteral("Edit1=3"), QStringLiteral("--set"),
                                                       QStringLiteral("Edit2=017")} + StatsTips);
         QCOMPARE(r.exitCode, 0);
@@ -69,7 +59,7 @@ private slots:
         const QString ini = home.filePath(QStringLiteral("my.ini"));
         writeIni(ini, {{QStringLiteral("Edit1"), QStringLiteral("5")}, {QStringLiteral("Edit2"), QStringLiteral("6")}});
         const QByteArray before = zw::test::readBytes(ini);
-        const Result r = cli(home.path(), QStringList{QStringLiteral("--settings"), ini, QStringLiteral("--set"),
+        const zw::test::CliRun r = cli(home.path(), QStringList{QStringLiteral("--settings"), ini, QStringLiteral("--set"),
                                                       QStringLiteral("Edit2=7")} + StatsTips);
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(tipNumbers(r.out), (QStringList{QStringLiteral("5x1"), QStringLiteral("7x1")}));
@@ -84,7 +74,7 @@ private slots:
         QVERIFY(!config.startsWith(QDir::homePath() + QStringLiteral("/.config")));
         writeIni(config + QStringLiteral("/Veldmark/Tombara.conf"), {{QStringLiteral("Edit1"), QStringLiteral("8")}});
         QTemporaryDir home;
-        const Result r = cli(home.path(), StatsTips);
+        const zw::test::CliRun r = cli(home.path(), StatsTips);
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(tipNumbers(r.out), QStringList{QStringLiteral("8x1")});
     }
@@ -112,7 +102,7 @@ private slots:
         QTemporaryDir home;
         // Followed by a command, except where the option lacks its value.
         const bool lastIsOption = args.last().startsWith(QStringLiteral("--"));
-        const Result r = cli(home.path(), lastIsOption ? args : args + QStringList{QStringLiteral("draws")});
+        const zw::test::CliRun r = cli(home.path(), lastIsOption ? args : args + QStringList{QStringLiteral("draws")});
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);

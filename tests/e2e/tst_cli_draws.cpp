@@ -2,26 +2,8 @@
 #include "test_support.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-struct Run {
-    int exitCode;
-    QString out, err;
-};
-
-Run cli(const QStringList& args)
-{
-    QProcess p;
-    p.start(zw::test::programDir() + QStringLiteral("/ziehwerk-cli"), args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
-
-} // namespace
 
 class TestCliDraws : public QObject {
     Q_OBJECT
@@ -29,7 +11,7 @@ private slots:
     void firstStartCreatesTheFileAndListsIt()
     {
         QTemporaryDir home;
-        const Run r = cli({QStringLiteral("--home"), home.path(), QStringLiteral("--today"), QStringLiteral("2026-12-12"),
+        const zw::test::CliRun r = zw::test::runCli({QStringLiteral("--home"), home.path(), QStringLiteral("--today"), QStringLiteral("2026-12-12"),
                            QStringLiteral("draws")});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, QStringLiteral("12.06.1982 3 11 12 14 41 43 B:13 S:0\n"));
@@ -42,7 +24,7 @@ private slots:
         zw::test::writeDrawFile(home.filePath(QStringLiteral("ZahlenCA.dat")),
                                 {zw::test::draw(QDate(2024, 5, 22), {1, 2, 3, 4, 5, 6}, 7, 9),
                                  zw::test::draw(QDate(2024, 5, 25), {44, 45, 46, 47, 48, 49}, 1)});
-        const Run r = cli({QStringLiteral("--today"), QStringLiteral("12.12.2026"), QStringLiteral("--home"), home.path(),
+        const zw::test::CliRun r = zw::test::runCli({QStringLiteral("--today"), QStringLiteral("12.12.2026"), QStringLiteral("--home"), home.path(),
                            QStringLiteral("draws")});
         QCOMPARE(r.exitCode, 0);
         QCOMPARE(r.out, QStringLiteral("22.05.2024 1 2 3 4 5 6 B:7 S:9\n25.05.2024 44 45 46 47 48 49 B:1 S:0\n"));
@@ -64,7 +46,7 @@ private slots:
         QFETCH(QStringList, args);
         QFETCH(QString, named);
         QTemporaryDir home;
-        const Run r = cli(QStringList{QStringLiteral("--home"), home.path()} + args);
+        const zw::test::CliRun r = zw::test::runCli(QStringList{QStringLiteral("--home"), home.path()} + args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);
@@ -74,7 +56,7 @@ private slots:
     {
         QTemporaryDir home;
         QVERIFY(QDir(home.path()).mkdir(QStringLiteral("ZahlenCA.dat")));
-        const Run r = cli({QStringLiteral("--home"), home.path(), QStringLiteral("draws")});
+        const zw::test::CliRun r = zw::test::runCli({QStringLiteral("--home"), home.path(), QStringLiteral("draws")});
         QCOMPARE(r.exitCode, 1);
         QVERIFY2(r.err.contains(QStringLiteral("ZahlenCA.dat")), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);

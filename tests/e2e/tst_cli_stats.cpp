@@ -1,24 +1,14 @@
 // "ziehwerk-cli stats": the chart as text, the date options and bad arguments.
 #include "test_support.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
-struct Run {
-    int exitCode;
-    QString out, err;
-};
-
-Run cli(const QString& home, const QStringList& args)
+zw::test::CliRun cli(const QString& home, const QStringList& args)
 {
-    QProcess p;
-    p.start(zw::test::programDir() + QStringLiteral("/ziehwerk-cli"),
-            QStringList{QStringLiteral("--home"), home, QStringLiteral("--today"), QStringLiteral("2024-05-20")} + args);
-    p.waitForFinished(60000);
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return zw::test::runCli(QStringList{QStringLiteral("--home"), home, QStringLiteral("--today"), QStringLiteral("2024-05-20")} + args);
 }
 
 void writeDraws(const QTemporaryDir& home)
@@ -40,7 +30,7 @@ private slots:
         QTemporaryDir home;
         writeDraws(home);
         // The start date 1 May is excluded; the end date is left by start-up (the newest draw).
-        const Run r = cli(home.path(), {QStringLiteral("stats"), QStringLiteral("triples"), QStringLiteral("--from"),
+        const zw::test::CliRun r = cli(home.path(), {QStringLiteral("stats"), QStringLiteral("triples"), QStringLiteral("--from"),
                                         QStringLiteral("01.05.2024")});
         QCOMPARE(r.exitCode, 0);
         const QStringList lines = r.out.split(u'\n');
@@ -54,7 +44,7 @@ private slots:
         QCOMPARE(lines[48], QStringLiteral("47 1 green"));
         QCOMPARE(lines.last(), QString());
 
-        const Run until = cli(home.path(), {QStringLiteral("stats"), QStringLiteral("triples"), QStringLiteral("--from"),
+        const zw::test::CliRun until = cli(home.path(), {QStringLiteral("stats"), QStringLiteral("triples"), QStringLiteral("--from"),
                                             QStringLiteral("01.05.2024"), QStringLiteral("--to"), QStringLiteral("06.05.2024")});
         QCOMPARE(until.out.section(u'\n', 0, 0), QStringLiteral("Ziehungen: 1     Dreier gefunden : 2"));
     }
@@ -63,7 +53,7 @@ private slots:
     {
         QTemporaryDir home;
         writeDraws(home);
-        const Run r = cli(home.path(), {QStringLiteral("stats"), QStringLiteral("frequency"), QStringLiteral("--from"),
+        const zw::test::CliRun r = cli(home.path(), {QStringLiteral("stats"), QStringLiteral("frequency"), QStringLiteral("--from"),
                                         QStringLiteral("2024-05-01"), QStringLiteral("--to"), QStringLiteral("08.05.2024")});
         QCOMPARE(r.exitCode, 0);
         const QStringList lines = r.out.split(u'\n');
@@ -72,7 +62,7 @@ private slots:
         QCOMPARE(lines[2], QStringLiteral("1 2 green"));
         QCOMPARE(lines[3], QStringLiteral("2 2 red"));
 
-        const Run q = cli(home.path(), {QStringLiteral("stats"), QStringLiteral("quadruples"), QStringLiteral("--from"),
+        const zw::test::CliRun q = cli(home.path(), {QStringLiteral("stats"), QStringLiteral("quadruples"), QStringLiteral("--from"),
                                         QStringLiteral("2024-05-01"), QStringLiteral("--to"), QStringLiteral("08.05.2024")});
         QCOMPARE(q.out.section(u'\n', 1, 1), QStringLiteral("axis auto"));
         QCOMPARE(q.out.count(u'\n'), 2 + 49);
@@ -96,7 +86,7 @@ private slots:
         QFETCH(QString, named);
         QTemporaryDir home;
         writeDraws(home);
-        const Run r = cli(home.path(), QStringList{QStringLiteral("stats")} + args);
+        const zw::test::CliRun r = cli(home.path(), QStringList{QStringLiteral("stats")} + args);
         QCOMPARE(r.exitCode, 2);
         QVERIFY2(r.err.contains(named), qPrintable(r.err));
         QCOMPARE(r.err.count(u'\n'), 1);

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTextStream>
 
 namespace zw::test {
@@ -63,6 +64,14 @@ std::vector<TZiehung> historyDraws()
                              c[7].toInt()));
     }
     return draws;
+}
+
+CliRun runCli(const QStringList& args)
+{
+    QProcess p;
+    p.start(programDir() + QStringLiteral("/ziehwerk-cli"), args);
+    if (!p.waitForFinished(120000)) qFatal("ziehwerk-cli did not finish");
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
 }
 
 QString programDir() { return qEnvironmentVariable("ZIEHWERK_PROGRAM_DIR"); }

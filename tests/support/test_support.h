@@ -24,6 +24,13 @@ QString historyCsvPath();
 // The public history as draw records (ascending dates); empty when unavailable.
 std::vector<TZiehung> historyDraws();
 
+// ziehwerk-cli from the program folder, run to its end, with what it printed.
+struct CliRun {
+    int exitCode = -1;
+    QString out, err;
+};
+CliRun runCli(const QStringList& args);
+
 // Folder with the built binaries and the laid-out data files (land/, ...).
 QString programDir();
 QString sourceDir();
