@@ -136,18 +136,6 @@ std::variant<TZiehung, QString> readDraw(const QStringList& fields, const Column
     return draw;
 }
 
-std::array<std::uint8_t, 6> sortedNumbers(const TZiehung& d)
-{
-    auto n = d.Zahlen;
-    std::sort(n.begin(), n.end());
-    return n;
-}
-
-bool sameDraw(const TZiehung& a, const TZiehung& b)
-{
-    return a.Datum == b.Datum && a.Bonus == b.Bonus && sortedNumbers(a) == sortedNumbers(b);
-}
-
 } // namespace
 
 ParsedImport parseDrawImport(const QByteArray& content)

@@ -46,6 +46,14 @@ TZiehung initialDraw()
     return d;
 }
 
+bool sameDraw(const TZiehung& a, const TZiehung& b)
+{
+    auto x = a.Zahlen, y = b.Zahlen;
+    std::sort(x.begin(), x.end());
+    std::sort(y.begin(), y.end());
+    return a.Datum == b.Datum && a.Bonus == b.Bonus && x == y;
+}
+
 int digitSum(const TZiehung& draw)
 {
     return std::accumulate(draw.Zahlen.begin(), draw.Zahlen.end(), 0);

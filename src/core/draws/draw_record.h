@@ -30,6 +30,10 @@ TZiehung decodeDraw(std::span<const std::uint8_t, DrawRecordSize> bytes);
 // The record a new draw file starts with: 12 June 1982, 3 11 12 14 41 43, bonus 13.
 TZiehung initialDraw();
 
+// The same draw: date, bonus and the six numbers in any order (the results
+// service delivers them unsorted, manual entry stores them sorted).
+bool sameDraw(const TZiehung& a, const TZiehung& b);
+
 // Sum of the six numbers ("QS").
 int digitSum(const TZiehung& draw);
 

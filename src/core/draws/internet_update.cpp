@@ -35,18 +35,6 @@ template <std::size_t N> void storeDigits(const std::optional<QString>& text, st
     for (std::size_t i = 0; i < N; ++i) into[i] = std::uint8_t(text->at(qsizetype(i)).unicode() - u'0');
 }
 
-std::array<std::uint8_t, 6> sortedNumbers(const TZiehung& d)
-{
-    auto n = d.Zahlen;
-    std::sort(n.begin(), n.end());
-    return n;
-}
-
-bool sameDraw(const TZiehung& a, const TZiehung& b)
-{
-    return a.Datum == b.Datum && a.Bonus == b.Bonus && sortedNumbers(a) == sortedNumbers(b);
-}
-
 // The current-draw texts for a received line: the stored numbers, and the game
 // fields as the service sent them.
 void showReceived(Session& session, const TZiehung& draw, const ReplyLine& line)
