@@ -9,10 +9,15 @@
 #include "draws/draw_file.h"
 #include "tips/number_choice_dialog.h"
 #include "tips/tip_generator.h"
+#include "tips/tip_grid_view.h"
+#include "tips/tip_page.h"
+#include "stats/chart_page.h"
 #include "widgets/up_down_edit.h"
 
 #include <QAction>
 #include <QDir>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QSet>
 #include <functional>
 #include <QApplication>
@@ -58,13 +63,14 @@ struct CalculationWindow : ProgramFixture {
         if (!start()) qFatal("main window not exposed");
     }
     QPushButton* computeButton() const { return find<QPushButton>(QStringLiteral("ComputeButton")); }
-    QStringList rows() const
+    // The rows of the grid, or as the window's fields show them.
+    QStringList rows(bool shown = false) const
     {
         QStringList l;
         for (int r = 0; r < 12; ++r) {
             QStringList n;
             for (int p = 0; p < 6; ++p)
-                n << session.grid.field(r, p);
+                n << (shown ? form1->tipPage()->grid()->field(r, p)->text() : session.grid.field(r, p));
             l << n.join(u' ');
         }
         return l;
@@ -110,6 +116,7 @@ void TestCalculationWindow::runThroughWindowGivesCoreTips()
     w.dialogs.inputs.push_back(QStringLiteral("12345"));
     QTest::mouseClick(w.find<QPushButton>(QStringLiteral("SpeedButton13")), Qt::LeftButton);
     QCOMPARE(w.session.random.seed(), 12345u);
+    w.form1->pageControl()->setCurrentWidget(w.form1->chartPage());
     QTest::mouseClick(w.computeButton(), Qt::LeftButton);
     QVERIFY(!w.session.generator.running());
 
@@ -132,6 +139,10 @@ void TestCalculationWindow::runThroughWindowGivesCoreTips()
         expected << n.join(u' ');
     }
     QCOMPARE(w.rows(), expected);
+    // The fields and the page follow once the window has handled its events.
+    QCoreApplication::processEvents();
+    QCOMPARE(w.rows(true), expected);
+    QCOMPARE(w.form1->pageControl()->currentWidget(), w.form1->tipPage());
     QVERIFY(!expected[5].trimmed().isEmpty());
     QVERIFY(expected[6].trimmed().isEmpty());
     QCOMPARE(w.computeButton()->text(), QStringLiteral("Tipps &berechnen"));

@@ -51,7 +51,7 @@ void UpdateController::showStatus(int panel, const QString& text)
 void UpdateController::updateRunning(bool running)
 {
     running_ = running;
-    if (running) pump_.clearStop();
+    if (running) pump_.beginLoop();
     for (const auto& b : startButtons_)
         if (b) b->setEnabled(!running);
     for (const auto& a : startActions_)

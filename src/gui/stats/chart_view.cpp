@@ -70,7 +70,15 @@ void ChartView::scheduleRedraw()
 {
     if (pending_) return;
     pending_ = true;
-    QTimer::singleShot(0, this, [this] { drawPending(); });
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible()) drawPending();
+    });
+}
+
+void ChartView::showEvent(QShowEvent* event)
+{
+    drawPending();
+    QChartView::showEvent(event);
 }
 
 void ChartView::drawPending() const

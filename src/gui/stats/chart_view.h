@@ -30,10 +30,14 @@ public:
     qreal axisMinimum() const;
     qreal axisMaximum() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     // A statistic run inside a longer action (the generator reads several) only
-    // marks the chart; it is drawn once when the window next processes events,
-    // or at once when something reads what is drawn.
+    // marks the chart; it is drawn once when the window next processes events
+    // and the chart can be seen, when it comes into view, or at once when
+    // something reads what is drawn.
     void scheduleRedraw();
     void drawPending() const;
     void redraw();

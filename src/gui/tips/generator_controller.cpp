@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QTabWidget>
+#include <QTimer>
 
 namespace zw::gui {
 
@@ -35,9 +36,9 @@ GeneratorController::GeneratorController(TForm1& form1, Session& session, QtEven
             [this](const QString& text) { form1_.setStatusText(1, text); });
     connect(&g, &GeneratorState::candidateDrawn, this, &GeneratorController::showCandidate);
     connect(&g, &GeneratorState::tipPageRequested, this,
-            [this] { form1_.pageControl()->setCurrentWidget(form1_.tipPage()); });
+            [this] { showPage(form1_.tipPage()); });
     connect(&g, &GeneratorState::chartPageRequested, this,
-            [this] { form1_.pageControl()->setCurrentWidget(form1_.chartPage()); });
+            [this] { showPage(form1_.chartPage()); });
     // A run must not go on behind a closed window.
     connect(&form1_, &TForm1::closed, this, [this] {
         if (session_.generator.running()) pump_.requestStop();
@@ -54,7 +55,7 @@ void GeneratorController::start()
 {
     // A stop asked of an earlier loop (the update's, a closed window) must not
     // end this run at once; a click during a run is the run's own stop request.
-    if (!session_.generator.running()) pump_.clearStop();
+    if (!session_.generator.running()) pump_.beginLoop();
     try {
         Label28Click(session_);
     } catch (const Error& e) {
@@ -71,6 +72,20 @@ void GeneratorController::showCandidate(int row, const std::array<int, 6>& sorte
     if (++candidates_ % 32 != 0 || sinceCandidate_.elapsed() < CandidateIntervalMs) return;
     sinceCandidate_.restart();
     form1_.setStatusText(1, candidateStatusText(session_.messages.text(24), row, sorted, sum));
+}
+
+// A run asks for the chart page while it builds its pool and for the tip page
+// right after: only the page wanted when the window next handles its events is
+// brought to the front, so a short run never flips pages nobody could see.
+void GeneratorController::showPage(QWidget* page)
+{
+    const bool scheduled = wantedPage_ != nullptr;
+    wantedPage_ = page;
+    if (scheduled) return;
+    QTimer::singleShot(0, this, [this] {
+        form1_.pageControl()->setCurrentWidget(wantedPage_);
+        wantedPage_ = nullptr;
+    });
 }
 
 void GeneratorController::showBusy(bool busy)

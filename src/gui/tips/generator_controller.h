@@ -2,14 +2,15 @@
 // The window side of the tip generator: "Tipps &berechnen" and "&Berechnen"
 // start a run or ask it to stop; the button shows the generator's caption, the
 // cursor its busy state, the second status panel its texts and (at most every
-// few milliseconds) the candidate under test; the pages it asks for come to
-// the front. Closing the window during a run stops the run.
+// few milliseconds) the candidate under test; the last page it asked for comes
+// to the front. Closing the window during a run stops the run.
 #include <QElapsedTimer>
 #include <QObject>
 #include <array>
 
 class QAbstractButton;
 class QAction;
+class QWidget;
 
 namespace zw {
 class Session;
@@ -34,12 +35,14 @@ public:
 
 private:
     void showCandidate(int row, const std::array<int, 6>& sorted, int sum);
+    void showPage(QWidget* page);
     void showBusy(bool busy);
 
     TForm1& form1_;
     Session& session_;
     QtEventPump& pump_;
     QAbstractButton* button_ = nullptr;
+    QWidget* wantedPage_ = nullptr; // until the window next handles its events
     QElapsedTimer sinceCandidate_;
     unsigned candidates_ = 0; // the clock is asked every 32nd candidate only
     bool busy_ = false;

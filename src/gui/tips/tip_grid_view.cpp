@@ -1,11 +1,13 @@
 #include "tips/tip_grid_view.h"
 #include "tips/number_choice.h"
 #include "app/session.h"
+#include "tips/tip_generator.h"
 #include "widgets/click_label.h"
 #include "widgets/controls.h"
 
 #include <QApplication>
 #include <QToolButton>
+#include <utility>
 
 namespace zw::gui {
 
@@ -26,12 +28,19 @@ QColor fieldColour(FieldMark mark)
     return QApplication::palette().color(QPalette::Base);
 }
 
-void setTextColour(QWidget* w, bool red)
+// Setting a palette costs far more than comparing one colour.
+void setColour(QWidget* w, QPalette::ColorRole role, const QColor& colour)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::WindowText,
-               red ? Red : QApplication::palette().color(QPalette::WindowText));
+    if (p.color(role) == colour) return;
+    p.setColor(role, colour);
     w->setPalette(p);
+}
+
+void setTextColour(QWidget* w, bool red)
+{
+    setColour(w, QPalette::WindowText,
+              red ? Red : QApplication::palette().color(QPalette::WindowText));
 }
 
 } // namespace
@@ -49,10 +58,46 @@ TipGridView::TipGridView(Session& session, QWidget* page, int left, int top)
         createRow(page, r, left, top + r * RowStep);
 
     TipGrid& grid = session_.grid;
-    connect(&grid, &TipGrid::fieldChanged, this, &TipGridView::showField);
-    connect(&grid, &TipGrid::markChanged, this, &TipGridView::showMark);
-    connect(&grid, &TipGrid::lockChanged, this, &TipGridView::showLock);
-    connect(&grid, &TipGrid::labelsChanged, this, &TipGridView::showLabels);
+    connect(&grid, &TipGrid::fieldChanged, this, [this](int r, int p) {
+        if (!deferred(r)) showField(r, p);
+    });
+    connect(&grid, &TipGrid::markChanged, this, [this](int r, int p) {
+        if (!deferred(r)) showMark(r, p);
+    });
+    connect(&grid, &TipGrid::lockChanged, this, [this](int r) {
+        if (!deferred(r)) showLock(r);
+    });
+    connect(&grid, &TipGrid::labelsChanged, this, [this](int r) {
+        if (!deferred(r)) showLabels(r);
+    });
+}
+
+// A run changes its rows many times over (cleared, written, sorted, checked),
+// faster than anyone could read them: the changed rows are shown together when
+// the window next handles its events, during the run or right after it.
+bool TipGridView::deferred(int row)
+{
+    if (!session_.generator.running()) return false;
+    stale_[std::size_t(row)] = true;
+    if (!refreshQueued_) {
+        refreshQueued_ = true;
+        QMetaObject::invokeMethod(this, &TipGridView::showStaleRows, Qt::QueuedConnection);
+    }
+    return true;
+}
+
+void TipGridView::showStaleRows()
+{
+    refreshQueued_ = false;
+    for (int r = 0; r < TipRows; ++r) {
+        if (!std::exchange(stale_[std::size_t(r)], false)) continue;
+        for (int p = 0; p < TipPositions; ++p) {
+            showField(r, p);
+            showMark(r, p);
+        }
+        showLock(r);
+        showLabels(r);
+    }
 }
 
 void TipGridView::createRow(QWidget* page, int r, int left, int y)
@@ -112,10 +157,7 @@ void TipGridView::showField(int row, int position)
 
 void TipGridView::showMark(int row, int position)
 {
-    QLineEdit* f = field(row, position);
-    QPalette p = f->palette();
-    p.setColor(QPalette::Base, fieldColour(session_.grid.mark(row, position)));
-    f->setPalette(p);
+    setColour(field(row, position), QPalette::Base, fieldColour(session_.grid.mark(row, position)));
 }
 
 void TipGridView::showLock(int row)

@@ -1,7 +1,8 @@
 #pragma once
 // The controls of the twelve tips on the "Lottotipp" page, as views of the
 // session's tip grid: row caption (click toggles the lock), six number fields,
-// the row's edit button and the hits and sum labels.
+// the row's edit button and the hits and sum labels. While the generator runs,
+// changed rows are shown when the window next handles its events.
 #include <QLineEdit>
 #include <array>
 
@@ -60,9 +61,13 @@ private:
     void showMark(int row, int position);
     void showLock(int row);
     void showLabels(int row);
+    bool deferred(int row);
+    void showStaleRows();
 
     Session& session_;
     std::array<RowControls, 12> rows_{};
+    std::array<bool, 12> stale_{};
+    bool refreshQueued_ = false;
 };
 
 } // namespace zw::gui
