@@ -22,6 +22,8 @@ private slots:
         QTest::newRow("zero") << "0" << "";
         QTest::newRow("negative") << "-3" << "";
         QTest::newRow("plus sign") << "+12" << "12";
+        QTest::newRow("leading blanks") << "  12" << "12";
+        QTest::newRow("trailing blank") << "12 " << "";
         QTest::newRow("letters") << "a1" << "";
         QTest::newRow("decimal") << "1,5" << "";
         QTest::newRow("empty") << "" << "";

@@ -92,6 +92,7 @@ private slots:
     void importingAHistory_data();
     void importingAHistory();
     void fileErrorsEndInTheErrorBox();
+    void tipFileButtonsSaveAndLoad();
 };
 
 void TestDrawPages::leavingATipFieldChecksTheTip()
@@ -297,6 +298,30 @@ void TestDrawPages::fileErrorsEndInTheErrorBox()
     QCOMPARE(p.dialogs.count(QStringLiteral("error")), 4);
     QCOMPARE(p.mainLine(), line);
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+}
+
+// Saved, changed, loaded back: the fields show the file's tip, rated against
+// the chosen draw; a file that cannot be read ends in the error box.
+void TestDrawPages::tipFileButtonsSaveAndLoad()
+{
+    DrawPages p;
+    QVERIFY(p.start());
+    p.typeTip(0, {"43", "3", "11", "12", "14", "41"});
+    const QString path = p.home.filePath(QStringLiteral("tips.vlt"));
+    p.dialogs.fileNames = {path};
+    p.click(QStringLiteral("SpeedButton15"));
+    QCOMPARE(readBytes(path).left(17), QByteArray("43,3,11,12,14,41\r"));
+
+    p.typeTip(0, {"1", "2", "4", "5", "6", "7"});
+    p.dialogs.fileNames = {path};
+    p.click(QStringLiteral("SpeedButton16"));
+    QCOMPARE(p.field(0, 5)->text(), QStringLiteral("43"));
+    QCOMPARE(p.find<QLabel>("Label22")->text(), QStringLiteral("6"));
+
+    p.dialogs.fileNames = {p.home.path()};
+    p.click(QStringLiteral("SpeedButton16"));
+    QCOMPARE(p.dialogs.count(QStringLiteral("error")), 1);
+    QCOMPARE(p.field(0, 5)->text(), QStringLiteral("43"));
 }
 
 QTEST_MAIN(TestDrawPages)

@@ -1,11 +1,10 @@
 #include "tips/number_choice.h"
 #include "app/error.h"
+#include "app/line_file.h"
 #include "app/session.h"
 #include "tips/random_generator.h"
 
 #include <QDate>
-#include <QFile>
-#include <QSaveFile>
 
 namespace zw {
 
@@ -187,37 +186,21 @@ void NumberChoice::FormClose()
 
 void NumberChoice::saveList(const QString& path)
 {
-    QByteArray text;
+    QStringList lines;
     for (int n = 1; n <= Numbers; ++n) {
-        if (checked(n)) {
-            if (weight(n).isEmpty()) setWeight(n, QStringLiteral("1"));
-            text += weight(n).toLatin1();
-        }
-        text += "\r\n";
+        if (checked(n) && weight(n).isEmpty()) setWeight(n, QStringLiteral("1"));
+        lines << (checked(n) ? weight(n) : QString());
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
-                        .arg(path, file.errorString()));
+    writeLineFile(path, lines);
 }
 
 void NumberChoice::loadList(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2")
-                        .arg(path, file.errorString()));
-    std::array<QString, Numbers> lines;
-    for (auto& line : lines) {
-        if (file.atEnd()) break;
-        QByteArray bytes = file.readLine();
-        if (bytes.endsWith('\n')) bytes.chop(1);
-        if (bytes.endsWith('\r')) bytes.chop(1);
-        line = QString::fromLatin1(bytes);
-    }
+    QStringList lines = readLineFile(path);
+    lines.resize(Numbers);
     // Checked before anything changes, so a bad list leaves the dialog as it was.
     for (int n = 1; n <= Numbers; ++n) {
-        const QString& line = lines[std::size_t(n - 1)];
+        const QString& line = lines[n - 1];
         if (line.isEmpty()) continue;
         if (!isDigits(line) || line.size() > 5)
             throw Error(QStringLiteral("Zeile %1 der Werteliste \"%2\" ist keine Gewichtung (ganze "
@@ -228,7 +211,7 @@ void NumberChoice::loadList(const QString& path)
                             .arg(line));
     }
     for (int n = 1; n <= Numbers; ++n) {
-        const QString& line = lines[std::size_t(n - 1)];
+        const QString& line = lines[n - 1];
         if (!line.isEmpty()) {
             setChecked(n, true);
             setWeight(n, line);

@@ -1,7 +1,6 @@
 #include "tips/tip_grid.h"
 
 #include <QHash>
-#include <QRegularExpression>
 
 namespace zw {
 
@@ -39,14 +38,21 @@ std::optional<FieldRef> tipFieldByName(const QString& name)
 
 QString normalizeTipField(const QString& text)
 {
-    static const QRegularExpression whole(QStringLiteral(R"(^[+-]?\d+$)"));
-    if (!whole.match(text).hasMatch()) return {};
-    if (text.startsWith(u'-')) return {}; // zero or negative
-    QString digits = text.startsWith(u'+') ? text.mid(1) : text;
-    while (digits.size() > 1 && digits.startsWith(u'0')) digits.remove(0, 1);
-    if (digits.size() > 2) return {};
-    const int n = digits.toInt();
-    if (n < 1 || n > 49) return {};
+    // A whole number with an optional sign; the conversion skips leading
+    // blanks (a tip file's " 12") and nothing else.
+    qsizetype i = 0;
+    while (i < text.size() && text[i] == u' ')
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == u'+' || text[i] == u'-')) negative = text[i++] == u'-';
+    if (i == text.size()) return {};
+    int n = 0;
+    for (; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < u'0' || c > u'9') return {};
+        if (n < 100) n = n * 10 + (c - u'0'); // any larger value is out of range alike
+    }
+    if (negative || n < 1 || n > 49) return {};
     return QString::number(n);
 }
 

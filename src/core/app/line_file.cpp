@@ -1,0 +1,41 @@
+#include "app/line_file.h"
+#include "app/error.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace zw {
+
+void writeLineFile(const QString& path, const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toLatin1() + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                        .arg(path, file.errorString()));
+}
+
+QStringList readLineFile(const QString& path)
+{
+    QFile file(path);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
+    if (!file.isOpen() || file.error() != QFileDevice::NoError)
+        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2")
+                        .arg(path, file.errorString()));
+    QStringList lines;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        if (end < 0) end = bytes.size();
+        QByteArray line = bytes.mid(start, end - start);
+        if (line.endsWith('\r')) line.chop(1);
+        lines << QString::fromLatin1(line);
+        start = end + 1;
+    }
+    return lines;
+}
+
+} // namespace zw

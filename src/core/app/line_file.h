@@ -1,0 +1,16 @@
+#pragma once
+// The program's own small line files (tip files, number lists): single-byte
+// text, every line ended by CR LF. Reading also takes lines ended by a lone LF.
+#include <QStringList>
+
+namespace zw {
+
+// Replaces the file as a whole: a save that fails leaves the old file as it
+// was. Throws zw::Error naming the file and the reason.
+void writeLineFile(const QString& path, const QStringList& lines);
+
+// Every line of the file, without its line end. Throws zw::Error naming the
+// file and the reason.
+QStringList readLineFile(const QString& path);
+
+} // namespace zw
