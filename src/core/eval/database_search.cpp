@@ -35,8 +35,7 @@ void searchTipsInDatabase(Session& session)
     const MessageTable& m = session.messages;
     const QString preset = QStringLiteral("6");
     const QString answer = dialogs.inputBox(m.text(4), m.text(5), preset).value_or(preset);
-    const auto threshold = tipNumber(answer);
-    if (!threshold) throw Error(QStringLiteral("\"%1\" ist keine gültige ganze Zahl").arg(answer));
+    const int threshold = requireWholeNumber(answer);
 
     WindowState& st = session.state;
     const auto set = session.drawCache.draws(st.Home, st.ZahlenFile);
@@ -60,7 +59,7 @@ void searchTipsInDatabase(Session& session)
             QString hits = QString::number(st.Gewinn);
             if (st.Zusatz) hits += QStringLiteral(" + B");
             session.grid.setLabels(row, hits, st.Gewinn >= 3, session.grid.sumLabel(row));
-            if (st.Gewinn < *threshold) continue;
+            if (st.Gewinn < threshold) continue;
             const QString question =
                 m.text(6) + formatDate(day) + QStringLiteral("   ") + m.text(7);
             if (!dialogs.askYesNo(question, m.text(8))) return;

@@ -27,15 +27,23 @@ bool applyLuckyNumber(Session& session, const QString& text)
     return true;
 }
 
+LuckyNumberAnswer askLuckyNumberText(Session& session)
+{
+    LuckyNumberAnswer a;
+    a.proposal = QString::number(session.random.next(99999));
+    if (!session.dialogs) {
+        a.answer = a.proposal;
+        return a;
+    }
+    const QString title = session.messages.text(30) + QStringLiteral(" (1-99999999)?");
+    a.answer = session.dialogs->inputBox(title, session.messages.text(31), a.proposal);
+    return a;
+}
+
 void askLuckyNumber(Session& session)
 {
-    const QString proposal = QString::number(session.random.next(99999));
-    QString answer = proposal;
-    if (session.dialogs) {
-        const QString title = session.messages.text(30) + QStringLiteral(" (1-99999999)?");
-        answer = session.dialogs->inputBox(title, session.messages.text(31), proposal)
-                     .value_or(proposal);
-    }
+    const LuckyNumberAnswer a = askLuckyNumberText(session);
+    const QString answer = a.answer.value_or(a.proposal);
     if (!applyLuckyNumber(session, answer) && session.dialogs)
         session.dialogs->showMessage(session.messages.text(34));
 }

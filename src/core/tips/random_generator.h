@@ -40,6 +40,15 @@ std::optional<std::int32_t> parseLuckyNumber(const QString& text);
 // Returns whether the text was taken.
 bool applyLuckyNumber(Session& session, const QString& text);
 
+// The lucky-number box: draws the proposal (0 .. 99998), then asks with the
+// title message 30 and " (1-99999999)?" and the prompt message 31. The answer
+// is nothing when the box was cancelled; without dialogs it is the proposal.
+struct LuckyNumberAnswer {
+    QString proposal;
+    std::optional<QString> answer;
+};
+LuckyNumberAnswer askLuckyNumberText(Session& session);
+
 // "Glückszahl setzen": proposes a number (one draw in 0 .. 99998), asks with the
 // input box (cancel returns the proposal), takes the answer as the seed, or shows
 // message 34 when it is not a whole number. Without dialogs the proposal is taken.

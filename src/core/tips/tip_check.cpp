@@ -1,4 +1,5 @@
 #include "tips/tip_check.h"
+#include "app/error.h"
 #include "app/session.h"
 
 #include <algorithm>
@@ -64,6 +65,13 @@ std::optional<int> tipNumber(const QString& text)
     const int n = text.toInt(&ok);
     if (!ok) return std::nullopt;
     return n;
+}
+
+int requireWholeNumber(const QString& text)
+{
+    const auto n = tipNumber(text);
+    if (!n) throw Error(QStringLiteral("\"%1\" ist keine gültige ganze Zahl").arg(text));
+    return *n;
 }
 
 void Zettelcheck(WindowState& st, const Tip& tip)

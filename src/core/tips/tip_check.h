@@ -26,6 +26,9 @@ void Zettelcheck(WindowState& state, const Tip& tip);
 
 // Whole number as the hit counter and the tip check read a field text.
 std::optional<int> tipNumber(const QString& text);
+// The same for a number typed into an input box; throws zw::Error naming the
+// text when it is not a whole number.
+int requireWholeNumber(const QString& text);
 
 // Complete tip check of the grid against the current draw: sorts every complete
 // row, colours drawn numbers and the bonus, writes the hits and sum labels,
