@@ -1,10 +1,11 @@
 #pragma once
-// Real servers on 127.0.0.1 for the update tests: the results service (a small
-// Python script) and tinyproxy, each started by the test and stopped with it.
+// Real servers on 127.0.0.1 for the update and mail tests: the results service (a small
+// Python script), tinyproxy and a mail server, each started by the test and stopped with it.
 #include "net/http_client.h"
 #include "test_support.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -107,6 +108,52 @@ private:
     QTemporaryDir dir_;
     QProcess process_;
     quint16 port_;
+};
+
+// tests/e2e/smtp_service.py: STARTTLS and login required, "refused*" recipients
+// answered with 550; its certificate lies in a temporary folder. Each received
+// message arrives as one JSON object.
+class SmtpService {
+public:
+    static bool available()
+    {
+        QProcess probe;
+        probe.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import aiosmtpd")});
+        return probe.waitForFinished(20000) && probe.exitStatus() == QProcess::NormalExit && probe.exitCode() == 0;
+    }
+
+    SmtpService(const QString& user, const QString& password)
+    {
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral("/usr/bin/python3"),
+                       {sourceDir() + QStringLiteral("/tests/e2e/smtp_service.py"), dir_.path(), user, password});
+        // The certificate comes first, which takes a moment.
+        for (int i = 0; i < 200 && !process_.canReadLine() && process_.state() != QProcess::NotRunning; ++i)
+            process_.waitForReadyRead(100);
+        if (process_.canReadLine()) port_ = quint16(process_.readLine().trimmed().toUInt());
+    }
+    ~SmtpService()
+    {
+        process_.kill();
+        process_.waitForFinished(5000);
+    }
+    bool running() const { return port_ != 0; }
+    quint16 port() const { return port_; }
+    QString certificate() const { return dir_.filePath(QStringLiteral("cert.pem")); }
+    // The next message the server received; an empty object after the wait.
+    QJsonObject nextMessage(int waitMs = 10000)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!process_.canReadLine() && waited.elapsed() < waitMs)
+            process_.waitForReadyRead(int(waitMs - waited.elapsed()));
+        return QJsonDocument::fromJson(process_.readLine()).object();
+    }
+
+private:
+    QTemporaryDir dir_;
+    QProcess process_;
+    quint16 port_ = 0;
 };
 
 } // namespace zw::test

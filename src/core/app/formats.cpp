@@ -17,6 +17,14 @@ QString shortWeekdayName(int weekday)
     return QString::fromLatin1(names[size_t(weekday - 1)]);
 }
 
+QString longWeekdayName(int weekday)
+{
+    static const std::array<const char*, 7> names = {"Sonntag",    "Montag",  "Dienstag", "Mittwoch",
+                                                     "Donnerstag", "Freitag", "Samstag"};
+    if (weekday < 1 || weekday > 7) return {};
+    return QString::fromLatin1(names[size_t(weekday - 1)]);
+}
+
 QString formatDrawDate(DayCount day)
 {
     return shortWeekdayName(weekdayOf(day)) + u' ' + toDate(day).toString(QStringLiteral("dd.MM.yy"));

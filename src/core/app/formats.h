@@ -11,6 +11,7 @@ QString formatDate(const QDate& date);            // "dd.mm.yyyy"
 QString formatDate(DayCount day);                 // "dd.mm.yyyy"
 QString formatDrawDate(DayCount day);             // "DDD dd.mm.yy", German short weekday
 QString shortWeekdayName(int weekday);            // 1 = Sunday ... 7 = Saturday
+QString longWeekdayName(int weekday);             // "Mittwoch"; 1 = Sunday ... 7 = Saturday
 
 // Reads "d.m.yyyy" (day first, one or two digits, two-digit years as in 19xx/20xx).
 std::optional<QDate> parseDate(const QString& text);

@@ -18,6 +18,17 @@ inline QString partnerPage()
     return QStringLiteral("http://www.veldmark.example/partner");
 }
 
+// The online evaluation page; the mail window links to it with the tips in the query.
+inline QString evaluationPage()
+{
+    return QStringLiteral("http://www.veldmark.example/auswerten.asp");
+}
+// The maker's service address: the mail window's preset recipient name.
+inline QString serviceAddress()
+{
+    return QStringLiteral("service@veldmark.example");
+}
+
 // Where a click on a link label with this caption leads.
 inline QString linkLabelTarget(const QString& caption)
 {

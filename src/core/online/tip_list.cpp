@@ -1,0 +1,77 @@
+#include "online/tip_list.h"
+#include "app/error.h"
+#include "app/formats.h"
+#include "app/session.h"
+#include "app/web_addresses.h"
+
+#include <QSaveFile>
+
+namespace zw {
+
+namespace {
+
+QString fullDrawDate(DayCount day)
+{
+    return longWeekdayName(weekdayOf(day)) + u' ' +
+           toDate(day).toString(QStringLiteral("dd.MM.yy"));
+}
+
+QString tipLine(const Session& session, int row)
+{
+    QStringList numbers;
+    for (int position = 0; position < TipPositions; ++position) {
+        const QString text = session.grid.field(row, position);
+        bool ok = false;
+        const int number = text.trimmed().toInt(&ok, 10);
+        if (!ok)
+            throw Error(QStringLiteral("Tipp %1: \"%2\" ist keine gültige ganze Zahl")
+                            .arg(row + 1)
+                            .arg(text));
+        numbers << QStringLiteral("%1").arg(number, 2);
+    }
+    return QStringLiteral("%1. ").arg(row + 1, 2) + session.messages.text(24) +
+           QStringLiteral(": ") + numbers.join(QStringLiteral("   "));
+}
+
+// UTF-8 with CR LF, so any language's "Tipp" survives and every editor shows the lines.
+void writeTextFile(const QString& path, const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toUtf8() + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                        .arg(path, file.errorString()));
+}
+
+} // namespace
+
+DayCount tipListTargetDate(DayCount currentDraw, bool saturday, bool wednesday)
+{
+    const DayCount day = std::floor(currentDraw);
+    if (!(saturday && wednesday)) return day + 7;
+    return day + (weekdayOf(day) == Wednesday ? 3 : 4);
+}
+
+QStringList tipListLines(const Session& session)
+{
+    const DayCount target = tipListTargetDate(
+        session.state.Datum1, session.options.checked(QStringLiteral("CheckBox16")),
+        session.options.checked(QStringLiteral("CheckBox17")));
+    QStringList lines = {QStringLiteral("Veldmarks Ziehwerk - ") + productPage() +
+                             QStringLiteral(" - Tipp für ") + fullDrawDate(target),
+                         QString(46, u'~'), QString()};
+    for (int row = 0; row < TipRows; ++row)
+        if (!session.grid.field(row, 0).isEmpty()) lines << tipLine(session, row);
+    return lines;
+}
+
+void BitBtn7Click(Session& session)
+{
+    const QString path = session.state.Home + TipListFileName;
+    writeTextFile(path, tipListLines(session));
+    if (session.shell) session.shell->openDocument(path);
+}
+
+} // namespace zw
