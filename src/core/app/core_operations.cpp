@@ -4,8 +4,10 @@
 #include "app/settings_writer.h"
 #include "draws/internet_update.h"
 #include "eval/evaluation.h"
+#include "print/slip_command.h"
 #include "stats/statistics.h"
 #include "tips/tip_check.h"
+#include "tips/tip_file.h"
 
 namespace zw {
 
@@ -27,6 +29,11 @@ void installCoreOperations(Session& session)
             if (!session.dialogs) throw;
             session.dialogs->showError(e.text());
         }
+    };
+    // "D FILE" on the command line: the tip file's slip through the slip command.
+    session.startup.printTipFile = [&session](const QString& tipFile) {
+        Textladen(session, tipFile);
+        SpeedButton12Click(session);
     };
 }
 

@@ -14,6 +14,7 @@
 #include "draws/draw_display.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
+#include "print/slip_command.h"
 #include "stats/chart_data.h"
 #include "tips/random_generator.h"
 #include "tips/tip_generator.h"
@@ -65,6 +66,7 @@ public:
     GeneratorState generator{random}; // "Tipps &berechnen", its status and the number-choice dialog
     StartupHooks startup;
     std::function<void()> komplettcheck; // complete tip check of the grid
+    SlipCommand slip; // the slip dialog's model and the window's dialog and preview
 
     // Platform services; any may be null (the command line has no dialogs).
     UserDialogs* dialogs = nullptr;

@@ -156,8 +156,8 @@ void TForm1::selectLanguage(int index)
     runCommandLine(QCoreApplication::arguments().mid(1));
 }
 
-// "D FILE": print the tip file's slip, then end the program. Until printing
-// exists the request is ignored rather than closing the window unprinted.
+// "D FILE": load the tip file, run the slip command (its preview is modal, so
+// the slip is printed or dismissed by then), then end the program.
 void TForm1::runCommandLine(const QStringList& arguments)
 {
     const auto tipFile = slipPrintRequest(arguments);

@@ -1,5 +1,7 @@
 #pragma once
-// TForm8: offsets of the marks on the printed slip.
+// TForm8: the positioning of the user-defined slip layout: box pitch,
+// corrections, the special boxes' offsets from the origin and the slip image.
+// Every field is bound to its setting (Edit1F8 ... Edit23F8, RadioF8).
 #include <QDialog>
 
 namespace zw {

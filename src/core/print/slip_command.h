@@ -1,0 +1,39 @@
+#pragma once
+// The slip command ("Schein drucken", SpeedButton12Click): prepares the slip
+// dialog, shows it, and prints the slip or hands the tips over online. The
+// window supplies the dialog and the print preview; the dialog's model lives
+// as long as the session, so its Losnummer digits survive between uses.
+#include "print/slip_page.h"
+
+#include <functional>
+
+namespace zw {
+
+class Session;
+
+class SlipDialogView {
+public:
+    virtual ~SlipDialogView() = default;
+    // Shows the dialog modally on the model; the user's choices go back into it.
+    virtual SlipResult exec(SlipDialog& model) = 0;
+};
+
+class SlipPreview {
+public:
+    virtual ~SlipPreview() = default;
+    // Shows the composed page in the print preview until the user closes it.
+    virtual void show(const SlipPage& page) = 0;
+};
+
+struct SlipCommand {
+    SlipDialog dialog;
+    SlipDialogView* view = nullptr;
+    SlipPreview* preview = nullptr;
+    std::function<void()> onlineHandOff; // "&Online" (SpeedButton17Click); unset: nothing
+};
+
+// Throws zw::Error (a draw file that cannot be read, a positioning field that
+// is not a whole number).
+void SpeedButton12Click(Session& session);
+
+} // namespace zw

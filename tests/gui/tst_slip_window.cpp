@@ -1,0 +1,173 @@
+// The slip dialog and the printed slip in the real windows (offscreen): a tip
+// file printed as the command line does, checked at the pixel in the PDF, and
+// the dialog's cost, game boxes and online mode.
+#include "program_fixture.h"
+#include "test_support.h"
+
+#include "print/print_settings_dialog.h"
+#include "print/slip_report.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTimer>
+
+using namespace zw;
+using namespace zw::test;
+
+namespace {
+
+struct SlipWindow : ProgramFixture {
+    SlipWindow()
+    {
+        writeDrawFile(home.filePath(QStringLiteral("ZahlenCA.dat")),
+                      {draw(QDate(2024, 5, 11), {3, 11, 12, 14, 41, 43}, 13, 4)});
+        if (!start()) qFatal("main window not exposed");
+    }
+    gui::TForm5* dialog() const { return form1->findChild<gui::TForm5*>(); }
+    gui::TForm4* report() const { return form1->findChild<gui::TForm4*>(); }
+    void click(const QString& name) const
+    {
+        QTest::mouseClick(dialog()->findChild<QAbstractButton*>(name), Qt::LeftButton);
+    }
+    // Runs `script` on the slip dialog once it is up.
+    void whenShown(std::function<void(gui::TForm5*)> script)
+    {
+        QTimer::singleShot(0, form1.get(), [this, script] {
+            QTRY_VERIFY(dialog()->isVisible());
+            script(dialog());
+        });
+    }
+};
+
+// Whether any pixel in the 10 x 12 box from (x, y) is dark.
+bool inkAt(const QImage& page, int x, int y)
+{
+    for (int dy = 0; dy < 12; ++dy)
+        for (int dx = 0; dx < 10; ++dx)
+            if (qGray(page.pixel(x + dx, y + dy)) < 128) return true;
+    return false;
+}
+
+} // namespace
+
+class TestSlipWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void printsATipFileOntoTheSlip();
+    void dialogCostAndGames();
+    void onlineModeHandsOver();
+};
+
+// "D FILE": the tip file goes through the dialog ("Drucken") into the preview;
+// the page printed from it carries the crosses where the layout puts them.
+void TestSlipWindow::printsATipFileOntoTheSlip()
+{
+    if (QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-v")}) < 0)
+        QSKIP("pdftoppm (poppler-utils) is not installed");
+    SlipWindow w;
+    const QString tips = w.home.filePath(QStringLiteral("tips.vlt"));
+    QFile f(tips);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("1,2,3,4,5,6\r\n7,14,21,28,35,49\r\n");
+    f.close();
+    w.session.state.neuerSchein = 0;
+    w.session.state.TippLeft = 52;
+    w.session.state.TippTop = 50;
+
+    const QString pdf = w.home.filePath(QStringLiteral("slip.pdf"));
+    connect(w.report(), &gui::TForm4::previewOpened, this, [&](QDialog* preview) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        w.report()->setUpPrinter(printer);
+        w.report()->paint(printer);
+        QTimer::singleShot(0, preview, &QDialog::reject);
+    });
+    QString shownLayout;
+    w.whenShown([&](gui::TForm5* d) {
+        shownLayout = d->findChild<QComboBox*>(QStringLiteral("LayoutList"))->currentText();
+        w.click(QStringLiteral("PrintButton"));
+    });
+    w.session.startup.printTipFile(tips);
+
+    QCOMPARE(shownLayout, QStringLiteral("Sachsen ... "));
+    QCOMPARE(w.session.state.LosNr.size(), 7);
+    QProcess raster;
+    raster.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"),
+                                              QStringLiteral("-singlefile"), pdf, w.home.filePath("page")});
+    QVERIFY(raster.waitForFinished(30000));
+    QImage page(w.home.filePath(QStringLiteral("page.png")));
+    QCOMPARE(page.size(), QSize(794, 1123)); // A4 at 96 dpi, no margins
+    QVERIFY(inkAt(page, 52, 50));            // tip 1, number 1
+    QVERIFY(inkAt(page, 120, 50));           // tip 1, number 6, two units to the left
+    QVERIFY(inkAt(page, 133, 234));          // tip 2, number 49
+    QVERIFY(!inkAt(page, 66, 150));          // tip 2 has no 2
+    // 15 May 2024 is a Wednesday: Wednesday marked, Saturday not; Spiel 77 "no".
+    QVERIFY(inkAt(page, 52 + 535, 50 + 229));
+    QVERIFY(!inkAt(page, 52 + 453, 50 + 229));
+    QVERIFY(inkAt(page, 52 + 207, 50 + 258));
+    QVERIFY(!inkAt(page, 52 + 165, 50 + 258));
+}
+
+// The cost follows the boxes; the game choices stay for the next slip, also
+// when the dialog is left with "Abbrechen".
+void TestSlipWindow::dialogCostAndGames()
+{
+    SlipWindow w;
+    for (int row = 0; row < 5; ++row)
+        for (int p = 0; p < 6; ++p)
+            w.session.grid.setField(row, p, QString::number(p + 1));
+    const QString ticket = w.session.state.LosNr;
+    QStringList costs;
+    w.whenShown([&](gui::TForm5* d) {
+        costs << d->costText();
+        w.click(QStringLiteral("SaturdayBox"));
+        costs << d->costText();
+        auto* spiel77 = d->findChild<QCheckBox*>(QStringLiteral("Spiel77Box"));
+        while (spiel77->checkState() != Qt::Checked)
+            w.click(QStringLiteral("Spiel77Box"));
+        costs << d->costText();
+        w.click(QStringLiteral("WednesdayBox"));
+        w.click(QStringLiteral("SaturdayBox"));
+        costs << d->costText();
+        w.click(QStringLiteral("AbortButton"));
+    });
+    SpeedButton12Click(w.session);
+    QCOMPARE(costs, (QStringList{"4,25 €", "8,50 €", "13,50 €", "0,00 €"}));
+    QCOMPARE(w.session.state.SPiel77Ja, 1);
+    QCOMPARE(w.session.state.LosNr, ticket); // nothing printed
+}
+
+void TestSlipWindow::onlineModeHandsOver()
+{
+    SlipWindow w;
+    int handedOver = 0;
+    w.session.slip.onlineHandOff = [&handedOver] { ++handedOver; };
+    w.dialog()->setOnlineMode(true);
+    bool printShown = true;
+    int height = 0;
+    w.whenShown([&](gui::TForm5* d) {
+        printShown = d->findChild<QPushButton*>(QStringLiteral("PrintButton"))->isVisible() ||
+                     d->findChild<QCheckBox*>(QStringLiteral("GlueckBox"))->isVisible();
+        height = d->height();
+        w.click(QStringLiteral("OnlineButton"));
+    });
+    SpeedButton12Click(w.session);
+    QCOMPARE(handedOver, 1);
+    QVERIFY(!printShown);
+    QCOMPARE(height, 260);
+    QCOMPARE(w.dialog()->windowTitle(), w.session.messages.text(37));
+    QCOMPARE(w.session.slip.dialog.LosNr, w.session.slip.dialog.digitsText());
+    w.dialog()->setOnlineMode(false);
+    QVERIFY(!w.dialog()->findChild<QCheckBox*>(QStringLiteral("Spiel77Box"))->isTristate());
+}
+
+QTEST_MAIN(TestSlipWindow)
+#include "tst_slip_window.moc"
