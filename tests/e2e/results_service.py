@@ -12,6 +12,7 @@ Options:
   --status yyyymmdd=CODE[ REASON]  fixed status for one day
   --require-cookie         answer the service path only to clients that hold the
                            cookie; others go through /login, which sets it (two redirects)
+  --handoff CODE=TEXT      status and body of the hand-off service /lotto/lotto.asp
 Paths:
   /moved/<path>            302 redirect to /<path>
   /stats                   JSON counters: requests, via (came through a proxy), logins
@@ -46,6 +47,7 @@ def main():
     parser.add_argument("--reply", action="append", default=[])
     parser.add_argument("--status", action="append", default=[])
     parser.add_argument("--require-cookie", action="store_true")
+    parser.add_argument("--handoff", default="200=")
     args = parser.parse_args()
 
     draws = load_draws(args.csv)
@@ -57,7 +59,8 @@ def main():
         day, text = item.split("=", 1)
         code, _, reason = text.partition(" ")
         statuses[day] = (int(code), reason)
-    counters = {"requests": 0, "via": 0, "logins": 0}
+    counters = {"requests": 0, "via": 0, "logins": 0, "handoffQuery": "", "handoffAgent": ""}
+    handoff_code, _, handoff_body = args.handoff.partition("=")
 
     class Handler(BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"  # keep-alive: one connection for the whole update
@@ -87,6 +90,11 @@ def main():
                 counters["logins"] += 1
                 target = unquote(parse_qs(url.query).get("next", ["/"])[0])
                 self.answer(302, headers=[("Location", target), ("Set-Cookie", COOKIE + "; Path=/")])
+                return
+            if url.path == "/lotto/lotto.asp":
+                counters["handoffQuery"] = url.query
+                counters["handoffAgent"] = self.headers.get("User-Agent") or ""
+                self.answer(int(handoff_code), handoff_body.encode("latin-1"))
                 return
             if url.path != "/lotto/abrufdb.asp":
                 self.answer(404, b"not here")
