@@ -93,6 +93,7 @@ private slots:
     void importingAHistory();
     void fileErrorsEndInTheErrorBox();
     void tipFileButtonsSaveAndLoad();
+    void repeatAnalysisOpensItsReport();
 };
 
 void TestDrawPages::leavingATipFieldChecksTheTip()
@@ -322,6 +323,24 @@ void TestDrawPages::tipFileButtonsSaveAndLoad()
     p.click(QStringLiteral("SpeedButton16"));
     QCOMPARE(p.dialogs.count(QStringLiteral("error")), 1);
     QCOMPARE(p.field(0, 5)->text(), QStringLiteral("43"));
+}
+
+// From the second-to-last draw to the newest: the report opens, the tip page
+// shows the newest draw as tip 1 and the status bar its date.
+void TestDrawPages::repeatAnalysisOpensItsReport()
+{
+    DrawPages p;
+    QVERIFY(p.start());
+    p.find<QDateEdit>("DateTimePicker1")->setDate(QDate(2024, 4, 13));
+    p.dialogs.inputs.push_back(QStringLiteral("6"));
+    p.click("BitBtn19");
+
+    QCOMPARE(p.shell.documents, QStringList{p.home.filePath(QStringLiteral("Test.rtf"))});
+    QVERIFY(p.find<QPushButton>("BitBtn19")->isEnabled());
+    QCOMPARE(p.chosenDate(), QDate(2024, 4, 17));
+    QCOMPARE(p.field(0, 0)->text(), QStringLiteral("3"));
+    QCOMPARE(p.form1->statusText(1), QStringLiteral("17.04.2024"));
+    QTRY_COMPARE(p.form1->pageControl()->currentWidget(), static_cast<QWidget*>(p.form1->tipPage()));
 }
 
 QTEST_MAIN(TestDrawPages)

@@ -1,16 +1,20 @@
 #include "draws/database_page.h"
+#include "app/main_window.h"
+#include "app/qt_event_pump.h"
 #include "app/session.h"
 #include "draws/browsing.h"
 #include "draws/draw_entry.h"
 #include "draws/draw_entry_dialog.h"
 #include "draws/draw_import.h"
 #include "draws/import_report.h"
+#include "eval/back_test.h"
 #include "eval/evaluation.h"
 #include "stats/statistic_command.h"
 #include "widgets/controls.h"
 #include "widgets/core_call.h"
 #include "widgets/option_binding.h"
 
+#include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QPushButton>
@@ -61,6 +65,7 @@ DatabasePage::DatabasePage(Session& session, QWidget* parent) : QWidget(parent),
 
     createDrawCommands();
     createStatisticButtons(300, 44);
+    createAnalyses(8, 175);
 }
 
 // Update and stop are run by the main window, which owns the update.
@@ -121,6 +126,33 @@ void DatabasePage::createStatisticButtons(int left, int top)
     }
 }
 
+// The historic analyses, each under its label; the check box between them
+// belongs to the parameter back-test.
+void DatabasePage::createAnalyses(int left, int top)
+{
+    const QString hint =
+        QStringLiteral("Berechnung und Erfolg beginnend mit dem oben gewählten Datum");
+    control<QLabel>(
+        this, QStringLiteral("BackTestLabel"), QRect(left, top, 580, 17),
+        QStringLiteral(
+            "Anhand der eingestellten Parameter werden Tipps berechnet und ausgewertet"));
+    auto* backTest = command(
+        this, QStringLiteral("BitBtn9"), QRect(left, top + 19, 440, 25),
+        QStringLiteral("Historische Analyse der Parameter beginnenden mit oben gewähltem Datum"),
+        hint);
+    connect(backTest, &QPushButton::clicked, this, &DatabasePage::BitBtn9Click);
+    auto* onlyAfterThree =
+        control<QCheckBox>(this, QStringLiteral("CheckBox31"), QRect(left, top + 48, 440, 19),
+                           QStringLiteral("Neuberechnung  nur wenn ein 3er erzielt wurde"));
+    bindCheckBox(onlyAfterThree, session_.options, onlyAfterThree->objectName());
+    control<QLabel>(this, QStringLiteral("RepeatAnalysisLabel"), QRect(left, top + 77, 580, 17),
+                    QStringLiteral("War eine Ziehung schon einmal ein 5er oder 6er?"));
+    auto* repeats =
+        command(this, QStringLiteral("BitBtn19"), QRect(left, top + 96, 440, 25),
+                QStringLiteral("Historische Analyse beginnend mit dem oben gewähltem Datum"), hint);
+    connect(repeats, &QPushButton::clicked, this, &DatabasePage::BitBtn19Click);
+}
+
 void DatabasePage::SpeedButton5Click()
 {
     callCore(session_, [this] { evaluateChosenDate(session_); });
@@ -160,6 +192,31 @@ void DatabasePage::ImportDrawsClick()
         setChosenDate(session_, toDayCount(session_.clock().today()));
         evaluateChosenDate(session_);
     });
+}
+
+void DatabasePage::BitBtn9Click()
+{
+    runAnalysis([this] { zw::BitBtn9Click(session_); });
+}
+
+void DatabasePage::BitBtn19Click()
+{
+    runAnalysis([this] { zw::BitBtn19Click(session_); });
+}
+
+// The analyses let the window handle its events as they go: their buttons
+// wait meanwhile, and a stop left over from an earlier loop must not end them.
+void DatabasePage::runAnalysis(const std::function<void()>& analysis)
+{
+    QList<QPushButton*> buttons;
+    for (const char* name : {"BitBtn9", "BitBtn19"})
+        if (auto* b = findChild<QPushButton*>(QLatin1String(name))) buttons << b;
+    for (auto* b : buttons)
+        b->setEnabled(false);
+    if (auto* form = qobject_cast<TForm1*>(window())) form->eventPump().beginLoop();
+    callCore(session_, analysis);
+    for (auto* b : buttons)
+        b->setEnabled(true);
 }
 
 } // namespace zw::gui

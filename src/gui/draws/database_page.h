@@ -1,8 +1,9 @@
 #pragma once
 // The page "Datenbank": the draw line, the end date of the draw window, the
 // commands on the draw file (update, entry, deletion, import), the evaluation
-// for the chosen date and the statistics buttons.
+// for the chosen date, the statistics buttons and the two historic analyses.
 #include <QWidget>
+#include <functional>
 
 namespace zw {
 class Session;
@@ -20,10 +21,14 @@ public:
     void EnterDrawClick();    // "Eingeben"
     void DeleteDrawClick();   // "Löschen"
     void ImportDrawsClick();  // "Ziehungen importieren..."
+    void BitBtn9Click();      // parameter back-test
+    void BitBtn19Click();     // repeat analysis
 
 private:
     void createDrawCommands();
     void createStatisticButtons(int left, int top);
+    void createAnalyses(int left, int top);
+    void runAnalysis(const std::function<void()>& analysis);
 
     Session& session_;
 };
