@@ -3,6 +3,7 @@
 // programs a test starts (the command line, the window) inherit the folder
 // through XDG_CONFIG_HOME, where their native store then lies.
 #include "app/settings_store.h"
+#include "online/tool_settings.h"
 
 #include <QTemporaryDir>
 #include <cstdio>
@@ -21,6 +22,9 @@ struct SettingsIsolation {
         qputenv("XDG_CONFIG_HOME", folder.path().toLocal8Bit());
         zw::SettingsLocation::setStandard(
             zw::SettingsLocation::iniFile(folder.filePath(QStringLiteral("Veldmark/Tombara.conf"))));
+        // The automation tool's store beside it.
+        zw::setToolSettingsLocation(
+            zw::SettingsLocation::iniFile(folder.filePath(QStringLiteral("Veldmark/Navigant.conf"))));
     }
 };
 

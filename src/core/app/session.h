@@ -14,6 +14,7 @@
 #include "draws/draw_display.h"
 #include "draws/draw_file.h"
 #include "draws/draw_window.h"
+#include "online/click_script.h"
 #include "print/slip_command.h"
 #include "stats/chart_data.h"
 #include "tips/random_generator.h"
@@ -67,6 +68,7 @@ public:
     StartupHooks startup;
     std::function<void()> komplettcheck; // complete tip check of the grid
     SlipCommand slip; // the slip dialog's model and the window's dialog and preview
+    ClickScriptCommand clickScript; // the script dialog and the script server of the file hand-off
 
     // Platform services; any may be null (the command line has no dialogs).
     UserDialogs* dialogs = nullptr;

@@ -28,6 +28,16 @@ inline QString serviceAddress()
 {
     return QStringLiteral("service@veldmark.example");
 }
+// The server the click scripts are updated from ("/scripts/<file name>.txt").
+inline QString makerScriptServer()
+{
+    return QStringLiteral("http://www.veldmark.example");
+}
+// Where the automation tool can be downloaded when it is not installed.
+inline QString toolDownloadPage()
+{
+    return QStringLiteral("http://www.veldmark.example/navimat");
+}
 
 // Where a click on a link label with this caption leads.
 inline QString linkLabelTarget(const QString& caption)
