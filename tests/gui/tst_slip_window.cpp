@@ -7,6 +7,7 @@
 #include "print/print_settings_dialog.h"
 #include "print/slip_report.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -63,6 +64,7 @@ private slots:
     void printsATipFileOntoTheSlip();
     void dialogCostAndGames();
     void onlineModeHandsOver();
+    void submitMenuUsesOnlineMode();
 };
 
 // "D FILE": the tip file goes through the dialog ("Drucken") into the preview;
@@ -167,6 +169,28 @@ void TestSlipWindow::onlineModeHandsOver()
     QCOMPARE(w.session.slip.dialog.LosNr, w.session.slip.dialog.digitsText());
     w.dialog()->setOnlineMode(false);
     QVERIFY(!w.dialog()->findChild<QCheckBox*>(QStringLiteral("Spiel77Box"))->isTristate());
+}
+
+// "Ab&geben": the dialog comes up in online mode with a fresh Losnummer whose
+// last digit is the Superzahl, and goes back to print mode afterwards.
+void TestSlipWindow::submitMenuUsesOnlineMode()
+{
+    SlipWindow w;
+    int handedOver = 0;
+    w.session.slip.onlineHandOff = [&handedOver] { ++handedOver; };
+    bool onlineShown = false;
+    w.whenShown([&](gui::TForm5* d) {
+        onlineShown = d->findChild<QPushButton*>(QStringLiteral("OnlineButton"))->isVisible();
+        w.click(QStringLiteral("OnlineButton"));
+    });
+    w.form1->mainMenu().submit->trigger();
+    QVERIFY(onlineShown);
+    QCOMPARE(handedOver, 1);
+    const SlipDialog& d = w.session.slip.dialog;
+    QCOMPARE(d.LosNr.right(1), QString::number(d.ss));
+    QCOMPARE(w.session.state.LosNr, d.LosNr);
+    QVERIFY(!w.dialog()->findChild<QPushButton*>(QStringLiteral("OnlineButton"))->isVisibleTo(w.dialog()));
+    QVERIFY(w.dialog()->findChild<QPushButton*>(QStringLiteral("PrintButton"))->isVisibleTo(w.dialog()));
 }
 
 QTEST_MAIN(TestSlipWindow)

@@ -4,6 +4,7 @@
 #include "app/settings_writer.h"
 #include "draws/internet_update.h"
 #include "eval/evaluation.h"
+#include "online/hand_off.h"
 #include "print/slip_command.h"
 #include "stats/statistics.h"
 #include "tips/tip_check.h"
@@ -35,6 +36,7 @@ void installCoreOperations(Session& session)
         Textladen(session, tipFile);
         SpeedButton12Click(session);
     };
+    session.slip.onlineHandOff = [&session] { SpeedButton17Click(session); };
 }
 
 } // namespace zw

@@ -39,6 +39,12 @@ inline QString toolDownloadPage()
     return QStringLiteral("http://www.veldmark.example/navimat");
 }
 
+// The service that answers the base of the broker address for an online hand-off.
+inline QString handOffService()
+{
+    return QStringLiteral("http://www.veldmark.example/lotto/lotto.asp");
+}
+
 // Where a click on a link label with this caption leads.
 inline QString linkLabelTarget(const QString& caption)
 {

@@ -79,6 +79,11 @@ HttpClient::HttpClient() : handle_(std::make_unique<Handle>())
 
 HttpClient::~HttpClient() = default;
 
+void HttpClient::setUserAgent(const QByteArray& agent)
+{
+    if (handle_->curl) curl_easy_setopt(handle_->curl, CURLOPT_USERAGENT, agent.constData());
+}
+
 void HttpClient::setTimeout(std::chrono::milliseconds timeout)
 {
     if (!handle_->curl) return;

@@ -39,6 +39,8 @@ public:
     // redirects. A refused connection or an unknown host fails at once; only a
     // host that never answers (or a resolver that does not) uses up the limit.
     void setTimeout(std::chrono::milliseconds timeout);
+    // The User-Agent header of the following requests (libcurl copies the text).
+    void setUserAgent(const QByteArray& agent);
 
     HttpReply get(const QString& url);
 

@@ -3,6 +3,7 @@
 // dialog, shows it, and prints the slip or hands the tips over online. The
 // window supplies the dialog and the print preview; the dialog's model lives
 // as long as the session, so its Losnummer digits survive between uses.
+#include "app/web_addresses.h"
 #include "print/slip_page.h"
 
 #include <functional>
@@ -16,6 +17,8 @@ public:
     virtual ~SlipDialogView() = default;
     // Shows the dialog modally on the model; the user's choices go back into it.
     virtual SlipResult exec(SlipDialog& model) = 0;
+    // Online mode (the broker hand-off) or print mode, the dialog as designed.
+    virtual void setOnlineMode(bool online) = 0;
 };
 
 class SlipPreview {
@@ -30,6 +33,7 @@ struct SlipCommand {
     SlipDialogView* view = nullptr;
     SlipPreview* preview = nullptr;
     std::function<void()> onlineHandOff; // "&Online" (SpeedButton17Click); unset: nothing
+    QString handOffService = zw::handOffService(); // answers the base of the broker address
 };
 
 // Throws zw::Error (a draw file that cannot be read, a positioning field that

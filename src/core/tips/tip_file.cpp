@@ -42,16 +42,32 @@ std::array<QString, 6> splitTipLine(const QString& line)
     return texts;
 }
 
+namespace {
+
+QString tipLine(const TipGrid& grid, int row)
+{
+    QStringList texts;
+    for (int p = 0; p < TipPositions; ++p)
+        texts << grid.field(row, p);
+    return texts.join(u',');
+}
+
+} // namespace
+
 QStringList tipFileLines(const TipGrid& grid, const QString& ticket)
 {
     QStringList lines;
-    for (int row = 0; row < TipRows; ++row) {
-        QStringList texts;
-        for (int p = 0; p < TipPositions; ++p)
-            texts << grid.field(row, p);
-        lines << texts.join(u',');
-    }
+    for (int row = 0; row < TipRows; ++row)
+        lines << tipLine(grid, row);
     lines << ticket;
+    return lines;
+}
+
+QStringList handOffTipLines(const TipGrid& grid)
+{
+    QStringList lines;
+    for (int row = 0; row < TipRows; ++row)
+        if (!grid.field(row, 0).isEmpty()) lines << tipLine(grid, row);
     return lines;
 }
 

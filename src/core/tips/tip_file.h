@@ -27,6 +27,8 @@ std::array<QString, 6> splitTipLine(const QString& line);
 
 // The thirteen lines of a saved tip file.
 QStringList tipFileLines(const TipGrid& grid, const QString& ticket);
+// The hand-off variant: a line for each tip whose first field is filled, no ticket.
+QStringList handOffTipLines(const TipGrid& grid);
 
 // Writes the grid and LosNr; an old file of that name is replaced only once
 // the new one is complete. Throws zw::Error.

@@ -12,10 +12,12 @@
 #include "draws/database_page.h"
 #include "draws/digit_game_page.h"
 #include "draws/update_controller.h"
+#include "online/hand_off.h"
 #include "online/internet_page.h"
 #include "stats/chart_page.h"
 #include "tips/calculation_page.h"
 #include "tips/generator_controller.h"
+#include "widgets/core_call.h"
 #include "tips/tip_page.h"
 
 #include <QAbstractButton>
@@ -113,8 +115,11 @@ void TForm1::createPages()
 
 void TForm1::connectMenu()
 {
-    // Submission arrives with its subsystem.
-    menu_.submit->setEnabled(false);
+    // "Ab&geben": the broker hand-off through the slip dialog in online mode.
+    connect(menu_.submit, &QAction::triggered, this, [this] {
+        callCore(session_, [this] { OnlineTippClick(session_); });
+        pageControl_->setCurrentWidget(tipPage_);
+    });
     for (std::size_t i = 0; i < menu_.language.size(); ++i)
         connect(menu_.language[i], &QAction::triggered, this,
                 [this, i] { selectLanguage(int(i)); });

@@ -31,7 +31,7 @@ public:
 
     SlipResult exec(SlipDialog& model) override;
     // "Ab&geben" shows the dialog in online mode and switches back afterwards.
-    void setOnlineMode(bool online);
+    void setOnlineMode(bool online) override;
 
     QSpinBox* digit(int n) const { return digits_[std::size_t(n - 1)]; }
     QString costText() const;
