@@ -70,7 +70,7 @@ QStringList storedNames(const QString& path)
 
 QByteArray dateBytes(const QDate& date) { return encodeSetting(SettingType::Date, toDayCount(date)).toByteArray(); }
 
-const OptionDecl& optionSpec(const QString& control)
+const OptionDecl& optionDeclaration(const QString& control)
 {
     for (const auto& o : Options::declarations())
         if (o.name == control) return o;
@@ -86,7 +86,7 @@ QVariant sampleValue(const SettingDecl& decl, int i)
     if (decl.name == u"Losnummer") return QStringLiteral("0012345");
     switch (decl.target) {
     case SettingTarget::Option: {
-        const OptionDecl& o = optionSpec(decl.key);
+        const OptionDecl& o = optionDeclaration(decl.key);
         switch (o.type) {
         case OptionType::Bool:
             return !o.design.toBool();
@@ -278,7 +278,7 @@ private slots:
         QTest::newRow("fee with unquoted comma")
             << QVariantMap{{"EINPREIS", QStringList{"1", "20"}}} << QVariantMap{{"EINPREIS", "1,20"}};
         QTest::newRow("results address missing") << QVariantMap{}
-                                                 << QVariantMap{{"URLEdit", optionSpec("URLEdit").design}};
+                                                 << QVariantMap{{"URLEdit", optionDeclaration("URLEdit").design}};
     }
     void readingRules()
     {

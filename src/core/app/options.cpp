@@ -10,7 +10,7 @@ namespace {
 
 // Values of the print settings and the slip positioning dialog, kept here so
 // the settings store restores and saves them whether or not a window shows them.
-void appendPrintSpecs(std::vector<OptionDecl>& s)
+void appendPrintDeclarations(std::vector<OptionDecl>& s)
 {
     // Slip positioning fields: texts of whole numbers, field 14 the slip picture.
     const char* const positioning[23] = {"14",  "14",  "3",   "0",   "258", "162",        "258", "204",
@@ -29,7 +29,7 @@ void appendPrintSpecs(std::vector<OptionDecl>& s)
     s.push_back({QStringLiteral("TippAbgabe"), OptionType::Int, 1, 0, 1});  // broker item
 }
 
-std::vector<OptionDecl> buildSpecs()
+std::vector<OptionDecl> buildDeclarations()
 {
     std::vector<OptionDecl> s;
     // Check boxes of the main window; 21 is the hidden link-page box.
@@ -58,7 +58,7 @@ std::vector<OptionDecl> buildSpecs()
     // The draw window: start date on the chart page, end date on the database page.
     s.push_back({QStringLiteral("DateTimePicker2"), OptionType::Date, toDayCount(QDate(2015, 10, 7)), 0, 0});
     s.push_back({QStringLiteral("DateTimePicker1"), OptionType::Date, FirstDrawDay, 0, 0});
-    appendPrintSpecs(s);
+    appendPrintDeclarations(s);
     return s;
 }
 
@@ -81,7 +81,7 @@ QVariant normalized(const OptionDecl& decl, const QVariant& v)
 
 const std::vector<OptionDecl>& Options::declarations()
 {
-    static const std::vector<OptionDecl> all = buildSpecs();
+    static const std::vector<OptionDecl> all = buildDeclarations();
     return all;
 }
 

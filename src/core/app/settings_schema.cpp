@@ -21,7 +21,7 @@ SettingDecl field(const QString& name, SettingType type, int group, const QStrin
     return {name, type, group, SettingTarget::StateField, field};
 }
 
-std::vector<SettingDecl> buildSpecs()
+std::vector<SettingDecl> buildDeclarations()
 {
     std::vector<SettingDecl> s;
     s.push_back(field(QStringLiteral("NeuerSchein"), T::Integer, 0, QStringLiteral("neuerSchein")));
@@ -165,7 +165,7 @@ QVariant storedFromText(const SettingDecl& decl, const QString& text)
 
 const std::vector<SettingDecl>& settingDecls()
 {
-    static const std::vector<SettingDecl> all = buildSpecs();
+    static const std::vector<SettingDecl> all = buildDeclarations();
     return all;
 }
 
