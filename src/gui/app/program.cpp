@@ -38,7 +38,7 @@ ProgramWindows createProgramWindows(Session& session, const QString& programFold
         new TDruckerwahl(session, owner),
         new TAbgabe(session, owner),
         new TWebbrow(session, owner),
-        new TMailerForm(session, owner),
+        new TMailerForm(session, owner, programFolder),
         new TVKSForm(session, owner),
     };
     return windows;

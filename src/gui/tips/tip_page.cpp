@@ -3,6 +3,8 @@
 #include "app/web_addresses.h"
 #include "draws/browsing.h"
 #include "eval/database_search.h"
+#include "online/mailer_window.h"
+#include "online/tip_list.h"
 #include "stats/statistic_command.h"
 #include "tips/tip_file.h"
 #include "tips/tip_grid_view.h"
@@ -153,16 +155,22 @@ void TipPage::createCommands(int left, int top)
     connectStatistic(distribution, session_, "Button6Click");
     const int row = next();
     const int half = (w - 6) / 2;
-    button(this, QStringLiteral("BitBtn7"), QRect(left, row, half, 25), QStringLiteral("Tipp"),
-           QString(), false);
+    auto* tipList = button(this, QStringLiteral("BitBtn7"), QRect(left, row, half, 25),
+                           QStringLiteral("Tipp"), QString(), true);
+    connect(tipList, &QPushButton::clicked, this,
+            [this] { callCore(session_, [this] { BitBtn7Click(session_); }); });
     auto* mail =
         button(this, QStringLiteral("SpeedButton36"), QRect(left + half + 6, row, w - half - 6, 25),
                QStringLiteral("@"),
                QStringLiteral(
                    "Schicken Sie hier Ihren Lottotipp per Email. Mit enthalten ein Link mit dem "
                    "Sie den Tipp auch Online auswerten können"),
-               false);
+               true);
     mail->setIcon(QIcon());
+    connect(mail, &QPushButton::clicked, this, [this] {
+        auto* mailer = window()->findChild<TMailerForm*>(QStringLiteral("MailerForm"));
+        if (mailer) callCore(session_, [mailer] { mailer->SpeedButton36Click(); });
+    });
 
     const int tools = next();
     const int step = (w + 6) / 4;
