@@ -27,6 +27,14 @@ public:
         (void)proposedName;
         return saveFileName(filter, defaultExtension);
     }
+    // The open dialog starting in a given folder; a dialog that cannot choose
+    // its folder asks as above.
+    virtual QString openFileNameIn(const QString& filter, const QString& defaultExtension,
+                                   const QString& folder)
+    {
+        (void)folder;
+        return openFileName(filter, defaultExtension);
+    }
 };
 
 // Opening documents, web addresses and programs with the user's defaults.

@@ -51,10 +51,16 @@ QString QtUserDialogs::saveFileNameAs(const QString& filter, const QString& defa
     return fileName(true, filter, defaultExtension, proposedName);
 }
 
-QString QtUserDialogs::fileName(bool save, const QString& filter, const QString& defaultExtension,
-                                const QString& proposedName)
+QString QtUserDialogs::openFileNameIn(const QString& filter, const QString& defaultExtension,
+                                      const QString& folder)
 {
-    QFileDialog dialog(parent_, QString(), lastFolder_, filter);
+    return fileName(false, filter, defaultExtension, QString(), folder);
+}
+
+QString QtUserDialogs::fileName(bool save, const QString& filter, const QString& defaultExtension,
+                                const QString& proposedName, const QString& folder)
+{
+    QFileDialog dialog(parent_, QString(), folder.isEmpty() ? lastFolder_ : folder, filter);
     if (!proposedName.isEmpty()) dialog.selectFile(proposedName);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

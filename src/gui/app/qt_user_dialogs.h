@@ -20,10 +20,12 @@ public:
     QString saveFileName(const QString& filter, const QString& defaultExtension) override;
     QString saveFileNameAs(const QString& filter, const QString& defaultExtension,
                            const QString& proposedName) override;
+    QString openFileNameIn(const QString& filter, const QString& defaultExtension,
+                           const QString& folder) override;
 
 private:
     QString fileName(bool save, const QString& filter, const QString& defaultExtension,
-                     const QString& proposedName = QString());
+                     const QString& proposedName = QString(), const QString& folder = QString());
 
     QPointer<QWidget> parent_;
     QString lastFolder_; // the next file dialog opens where the last one ended
