@@ -45,6 +45,29 @@ inline bool accepting(quint16 port)
     return ok;
 }
 
+// A port that takes connections but never says a word (for time-outs).
+class SilentListener {
+public:
+    SilentListener() : fd_(::socket(AF_INET, SOCK_STREAM, 0))
+    {
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof a;
+        if (::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && ::listen(fd_, 4) == 0 &&
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &size) == 0)
+            port_ = ntohs(a.sin_port);
+    }
+    ~SilentListener() { ::close(fd_); }
+    SilentListener(const SilentListener&) = delete;
+    SilentListener& operator=(const SilentListener&) = delete;
+    quint16 port() const { return port_; } // 0 when the socket could not listen
+
+private:
+    int fd_;
+    quint16 port_ = 0;
+};
+
 // tests/e2e/results_service.py with the given options.
 class ResultsService {
 public:

@@ -253,15 +253,9 @@ private slots:
     void unreachableOrSilentServersFailInTime()
     {
         // A port that listens but never greets, then one where nobody listens.
-        const int silent = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof a;
-        QCOMPARE(::bind(silent, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        QCOMPARE(::listen(silent, 4), 0);
-        ::getsockname(silent, reinterpret_cast<sockaddr*>(&a), &size);
-        const quint16 silentPort = ntohs(a.sin_port);
+        const SilentListener silent;
+        const quint16 silentPort = silent.port();
+        QVERIFY(silentPort != 0);
 
         for (const quint16 port : {silentPort, freePort()}) {
             dialogs_.calls.clear();
@@ -275,7 +269,35 @@ private slots:
             QCOMPARE(dialogs_.calls.size(), std::size_t(1));
             QCOMPARE(status.lines.first(), QStringLiteral("ERROR: ") + result.error);
         }
-        ::close(silent);
+
+        // A stop asked for through the keep-alive (the window being closed) ends the wait at once.
+        struct StopAtOnce final : EventPump {
+            bool keepAlive() override { return true; }
+        } stop;
+        SmtpClient client;
+        client.setKeepAlive(&stop);
+        StatusList status;
+        QElapsedTimer took;
+        took.start();
+        const SmtpResult cancelled = btnSendMailClick(session_, form(silentPort), status, client);
+        QVERIFY(took.elapsed() < 5000);
+        QCOMPARE(cancelled.outcome, SmtpResult::Outcome::Failed);
+        QCOMPARE(cancelled.error, QStringLiteral("Sending cancelled"));
+    }
+
+    void keepAliveRunsWhileSending()
+    {
+        struct Counting final : EventPump {
+            int calls = 0;
+            bool keepAlive() override { return ++calls, false; }
+        } pump;
+        SmtpClient client;
+        client.setCaFile(server_->certificate());
+        client.setKeepAlive(&pump);
+        StatusList status;
+        QVERIFY(btnSendMailClick(session_, form(server_->port()), status, client).sent());
+        QVERIFY(pump.calls > 0);
+        QVERIFY(!server_->nextMessage().isEmpty());
     }
 };
 

@@ -367,20 +367,11 @@ private slots:
 
     void clientTimesOut()
     {
-        // A listening socket that never answers.
-        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in a{};
-        a.sin_family = AF_INET;
-        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        socklen_t size = sizeof a;
-        QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
-        QCOMPARE(::listen(fd, 4), 0);
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &size);
-        const auto closeSocket = qScopeGuard([fd] { ::close(fd); });
-
+        const test::SilentListener silent;
+        QVERIFY(silent.port() != 0);
         HttpClient client;
         client.setTimeout(std::chrono::milliseconds(300));
-        const HttpReply r = client.get(QStringLiteral("http://127.0.0.1:%1/").arg(ntohs(a.sin_port)));
+        const HttpReply r = client.get(QStringLiteral("http://127.0.0.1:%1/").arg(silent.port()));
         QVERIFY2(r.error.contains(QStringLiteral("timed out"), Qt::CaseInsensitive), qPrintable(r.error));
     }
 

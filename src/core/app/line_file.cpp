@@ -6,15 +6,32 @@
 
 namespace zw {
 
+namespace {
+
+void replaceFile(const QString& path, const QByteArray& text)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
+                        .arg(path, file.errorString()));
+}
+
+} // namespace
+
 void writeLineFile(const QString& path, const QStringList& lines)
 {
     QByteArray text;
     for (const QString& line : lines)
         text += line.toLatin1() + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
-                        .arg(path, file.errorString()));
+    replaceFile(path, text);
+}
+
+void writeUtf8LineFile(const QString& path, const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toUtf8() + "\r\n";
+    replaceFile(path, text);
 }
 
 QStringList readLineFile(const QString& path)

@@ -9,6 +9,9 @@ namespace zw {
 // was. Throws zw::Error naming the file and the reason.
 void writeLineFile(const QString& path, const QStringList& lines);
 
+// The same in UTF-8, for files shown to the user in any language (the tip list).
+void writeUtf8LineFile(const QString& path, const QStringList& lines);
+
 // Every line of the file, without its line end. Throws zw::Error naming the
 // file and the reason.
 QStringList readLineFile(const QString& path);

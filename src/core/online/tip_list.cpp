@@ -1,10 +1,9 @@
 #include "online/tip_list.h"
 #include "app/error.h"
 #include "app/formats.h"
+#include "app/line_file.h"
 #include "app/session.h"
 #include "app/web_addresses.h"
-
-#include <QSaveFile>
 
 namespace zw {
 
@@ -33,18 +32,6 @@ QString tipLine(const Session& session, int row)
            QStringLiteral(": ") + numbers.join(QStringLiteral("   "));
 }
 
-// UTF-8 with CR LF, so any language's "Tipp" survives and every editor shows the lines.
-void writeTextFile(const QString& path, const QStringList& lines)
-{
-    QByteArray text;
-    for (const QString& line : lines)
-        text += line.toUtf8() + "\r\n";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
-                        .arg(path, file.errorString()));
-}
-
 } // namespace
 
 DayCount tipListTargetDate(DayCount currentDraw, bool saturday, bool wednesday)
@@ -70,7 +57,8 @@ QStringList tipListLines(const Session& session)
 void BitBtn7Click(Session& session)
 {
     const QString path = session.state.Home + TipListFileName;
-    writeTextFile(path, tipListLines(session));
+    // UTF-8, so the word "Tipp" of any language survives.
+    writeUtf8LineFile(path, tipListLines(session));
     if (session.shell) session.shell->openDocument(path);
 }
 
