@@ -158,7 +158,6 @@ void TForm1::selectLanguage(int index)
 {
     session_.selectLanguage(index);
     checkLanguage(menu_, session_.state.Sprache);
-    runCommandLine(QCoreApplication::arguments().mid(1));
 }
 
 // "D FILE": load the tip file, run the slip command (its preview is modal, so
@@ -219,6 +218,9 @@ void TForm1::FormShow()
         showError(QString::fromLocal8Bit(e.what()));
     }
     checkLanguage(menu_, session_.state.Sprache);
+    // Once the window is up: a slip to print from the command line.
+    QMetaObject::invokeMethod(
+        this, [this] { runCommandLine(QCoreApplication::arguments().mid(1)); }, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)
