@@ -300,34 +300,29 @@ private slots:
     void failures_data()
     {
         QTest::addColumn<int>("button");
-        QTest::addColumn<QString>("answer");
-        QTest::addColumn<QString>("blocker"); // "dir": the report's name is taken by a folder
+        QTest::addColumn<QString>("answer"); // "-": the box is cancelled
+        QTest::addColumn<bool>("blocked");   // the report's name is taken by a folder
         QTest::addColumn<bool>("refusingShell");
         QTest::addColumn<QString>("error"); // empty: ends quietly
         QTest::addColumn<bool>("reportLeft");
         QTest::newRow("lucky number not a number")
-            << 9 << "abc"
-            << "" << false << "Fehler bei Eingabe der Zufallszahl" << false;
-        QTest::newRow("lucky number box cancelled") << 9 << "-"
-                                                    << "" << false << "" << false;
-        QTest::newRow("report cannot be written") << 9 << "5"
-                                                  << "dir" << false << "Test.txt" << false;
+            << 9 << "abc" << false << false << "Fehler bei Eingabe der Zufallszahl" << false;
+        QTest::newRow("lucky number box cancelled") << 9 << "-" << false << false << "" << false;
+        QTest::newRow("report cannot be written")
+            << 9 << "5" << true << false << "Test.txt" << false;
         QTest::newRow("report cannot be opened")
-            << 9 << "5"
-            << "" << true << "konnte aber nicht geöffnet werden" << true;
+            << 9 << "5" << false << true << "konnte aber nicht geöffnet werden" << true;
         QTest::newRow("threshold not a number")
-            << 19 << "sechs"
-            << "" << false << "\"sechs\" ist keine gültige ganze Zahl" << false;
-        QTest::newRow("threshold box cancelled") << 19 << "-"
-                                                 << "" << false << "" << false;
-        QTest::newRow("rtf report cannot be written") << 19 << "6"
-                                                      << "dir" << false << "Test.rtf" << false;
+            << 19 << "sechs" << false << false << "\"sechs\" ist keine gültige ganze Zahl" << false;
+        QTest::newRow("threshold box cancelled") << 19 << "-" << false << false << "" << false;
+        QTest::newRow("rtf report cannot be written")
+            << 19 << "6" << true << false << "Test.rtf" << false;
     }
     void failures()
     {
         QFETCH(int, button);
         QFETCH(QString, answer);
-        QFETCH(QString, blocker);
+        QFETCH(bool, blocked);
         QFETCH(bool, refusingShell);
         QFETCH(QString, error);
         QFETCH(bool, reportLeft);
@@ -338,7 +333,7 @@ private slots:
         if (refusingShell) home.session.shell = &refusing;
         home.dialogs.input = answer == u"-" ? std::nullopt : std::optional<QString>(answer);
         const QString report = button == 9 ? home.txtReport() : home.rtfReport();
-        if (blocker == u"dir") QVERIFY(QDir().mkpath(report));
+        if (blocked) QVERIFY(QDir().mkpath(report));
         home.setTip(0, {"7", "8", "9", "10", "11", "12"});
 
         QString thrown, path;
@@ -353,7 +348,7 @@ private slots:
         QCOMPARE(QFileInfo(report).isFile(), reportLeft);
         QVERIFY(home.shell.documents.isEmpty());
         QVERIFY(home.session.options.checked(QStringLiteral("CheckBox20")));
-        if (button == 19 && !reportLeft && blocker.isEmpty()) // nothing replayed
+        if (button == 19 && !reportLeft && !blocked) // nothing replayed
             QCOMPARE(home.tipTexts(0), (QStringList{"7", "8", "9", "10", "11", "12"}));
     }
 };
