@@ -6,6 +6,7 @@
 #include "online/mailer_window.h"
 #include "online/tip_list.h"
 #include "stats/statistic_command.h"
+#include "online/hand_off.h"
 #include "tips/tip_file.h"
 #include "tips/tip_grid_view.h"
 #include "tips/random_generator.h"
@@ -147,9 +148,12 @@ void TipPage::createCommands(int left, int top)
         QStringLiteral("Hier können Sie suchen ob dieser Tipp schon einmal gezogen wurde"), true);
     connect(search, &QPushButton::clicked, this,
             [this] { callCore(session_, [this] { searchTipsInDatabase(session_); }); });
-    button(this, QStringLiteral("OnlineSpiel"), QRect(left, next(), w, 25),
-           QStringLiteral("Tipp &abgeben"),
-           QStringLiteral("Hier können Sie den Tipp Online abgeben"), false);
+    auto* handOff = button(this, QStringLiteral("OnlineSpiel"), QRect(left, next(), w, 25),
+                           QStringLiteral("Tipp &abgeben"),
+                           QStringLiteral("Hier können Sie den Tipp Online abgeben"), true);
+    // The button sits on this page, which is therefore in front already.
+    connect(handOff, &QPushButton::clicked, this,
+            [this] { callCore(session_, [this] { OnlineSpielClick(session_); }); });
     auto* distribution = button(this, QStringLiteral("Button6"), QRect(left, next(), w, 25),
                                 QStringLiteral("Tippverteilung"), QString(), true);
     connectStatistic(distribution, session_, "Button6Click");
