@@ -84,7 +84,7 @@ QByteArray crlf(const QStringList& lines)
 {
     QByteArray bytes;
     for (const QString& l : lines)
-        bytes += l.toLatin1() + "\r\n";
+        bytes += l.toUtf8() + "\r\n";
     return bytes;
 }
 

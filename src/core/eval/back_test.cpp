@@ -236,7 +236,7 @@ QString BitBtn9Click(Session& session)
     const auto tally = runParameterBackTest(session);
     if (!tally) return {};
     const QString path = parameterReportPath();
-    writeLineFile(path, parameterReportLines(*tally, session.messages));
+    writeUtf8LineFile(path, parameterReportLines(*tally, session.messages));
     openReport(session, path);
     return path;
 }

@@ -46,8 +46,8 @@ runRepeatAnalysis(Session& session, const std::optional<QString>& threshold = st
 QString BitBtn9Click(Session& session);
 QString BitBtn19Click(Session& session);
 
-// Where the reports go: "Test.txt" in the current working folder, "Test.rtf"
-// in the program folder.
+// Where the reports go: "Test.txt" in the current working folder (in UTF-8, so
+// the letters of every language survive), "Test.rtf" in the program folder.
 QString parameterReportPath();
 QString repeatReportPath(const Session& session);
 
