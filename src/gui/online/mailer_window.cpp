@@ -72,8 +72,8 @@ void TMailerForm::createFields()
     int y = 8;
     const auto field = [this, &y](const char* label, const char* edit, const QString& caption,
                                   const QString& text) {
-        control<QLabel>(this, QString::fromLatin1(label), QRect(8, y + 2, 140, 17), caption);
-        auto* e = control<QLineEdit>(this, QString::fromLatin1(edit), QRect(150, y, 200, 21));
+        control<QLabel>(this, QString::fromLatin1(label), QRect(8, y + 2, 160, 17), caption);
+        auto* e = control<QLineEdit>(this, QString::fromLatin1(edit), QRect(170, y, 180, 21));
         e->setText(text);
         y += 26;
         return e;
@@ -91,7 +91,7 @@ void TMailerForm::createFields()
     cc_ = field("CCLabel", "CCEdit", QStringLiteral("CC  ...  Kopie Empfänger"), preset.cc);
     bcc_ = field("BCCLabel", "BCCEdit", QStringLiteral("BCC  ...  Blind Kopie"), preset.bcc);
     subject_ = field("SubjectLabel", "SubjectEdit", QStringLiteral("Betreff"), preset.subject);
-    receipt_ = control<QCheckBox>(this, QStringLiteral("ReceiptCheckBox"), QRect(150, y, 200, 19),
+    receipt_ = control<QCheckBox>(this, QStringLiteral("ReceiptCheckBox"), QRect(170, y, 180, 19),
                                   QStringLiteral("Empfangsbestätigung"));
     receipt_->setChecked(preset.readReceipt);
 }
@@ -169,6 +169,7 @@ void TMailerForm::SpeedButton36Click()
 {
     const TipMail mail = prepareTipMail(session_);
     subject_->setText(mail.subject);
+    subject_->setCursorPosition(0);
     body_->setPlainText(mail.body.join(u'\n'));
     exec();
 }
