@@ -6,35 +6,15 @@
 
 namespace zw {
 
-namespace {
-
-void replaceFile(const QString& path, const QByteArray& text)
+void writeWholeFile(const QString& path, const QByteArray& bytes)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
                         .arg(path, file.errorString()));
 }
 
-} // namespace
-
-void writeLineFile(const QString& path, const QStringList& lines)
-{
-    QByteArray text;
-    for (const QString& line : lines)
-        text += line.toLatin1() + "\r\n";
-    replaceFile(path, text);
-}
-
-void writeUtf8LineFile(const QString& path, const QStringList& lines)
-{
-    QByteArray text;
-    for (const QString& line : lines)
-        text += line.toUtf8() + "\r\n";
-    replaceFile(path, text);
-}
-
-QStringList readLineFile(const QString& path)
+QByteArray readWholeFile(const QString& path)
 {
     QFile file(path);
     QByteArray bytes;
@@ -42,6 +22,28 @@ QStringList readLineFile(const QString& path)
     if (!file.isOpen() || file.error() != QFileDevice::NoError)
         throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht gelesen werden: %2")
                         .arg(path, file.errorString()));
+    return bytes;
+}
+
+void writeLineFile(const QString& path, const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toLatin1() + "\r\n";
+    writeWholeFile(path, text);
+}
+
+void writeUtf8LineFile(const QString& path, const QStringList& lines)
+{
+    QByteArray text;
+    for (const QString& line : lines)
+        text += line.toUtf8() + "\r\n";
+    writeWholeFile(path, text);
+}
+
+QStringList readLineFile(const QString& path)
+{
+    const QByteArray bytes = readWholeFile(path);
     QStringList lines;
     qsizetype start = 0;
     while (start < bytes.size()) {

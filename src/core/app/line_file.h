@@ -16,4 +16,9 @@ void writeUtf8LineFile(const QString& path, const QStringList& lines);
 // file and the reason.
 QStringList readLineFile(const QString& path);
 
+// Any file as it is, byte for byte: written whole (a failed save leaves the
+// old file), read whole. Throw zw::Error naming the file and the reason.
+void writeWholeFile(const QString& path, const QByteArray& bytes);
+QByteArray readWholeFile(const QString& path);
+
 } // namespace zw

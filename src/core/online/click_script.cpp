@@ -1,5 +1,6 @@
 #include "online/click_script.h"
 #include "app/error.h"
+#include "app/line_file.h"
 #include "app/session.h"
 #include "net/http_client.h"
 #include "print/slip_dialog.h"
@@ -8,7 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUrl>
 #include <algorithm>
 
@@ -27,22 +27,7 @@ QByteArray yesNo(bool yes)
 QByteArray readScript(const QString& path)
 {
     if (const QString problem = clickScriptProblem(path); !problem.isEmpty()) throw Error(problem);
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly)) bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError)
-        throw Error(QStringLiteral("Das Click-Script \"%1\" konnte nicht gelesen werden: %2")
-                        .arg(path, file.errorString()));
-    return bytes;
-}
-
-void writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
-                        .arg(path, file.errorString()));
+    return readWholeFile(path);
 }
 
 // Not installed: offer the download page, nothing else happens.
@@ -131,9 +116,12 @@ bool updateClickScript(HttpClient& client, const QString& server, const QString&
     const HttpReply reply = client.get(url);
     if (!reply.ok() || reply.status != 200 || !reply.lastModified.isValid()) return false;
     if (reply.lastModified <= local.lastModified()) return false;
-    QSaveFile file(scriptPath);
-    return file.open(QIODevice::WriteOnly) && file.write(reply.body) == reply.body.size() &&
-           file.commit();
+    try {
+        writeWholeFile(scriptPath, reply.body);
+        return true;
+    } catch (const Error&) {
+        return false; // the old script stays and is used
+    }
 }
 
 QStringList toolArguments(const QString& filledScript, const ClickScriptChoice& c)
@@ -167,7 +155,8 @@ void AutoWebScript(Session& session, const QString& handOffTipFile)
     const QByteArray filled =
         fillClickScript(readScript(script), session.grid, session.slip.dialog, handOffTipFile);
     const QString target = filledScriptPath(session.state.Home, session.clock().today());
-    writeWhole(target, filled);
+    QDir().mkpath(QFileInfo(target).absolutePath());
+    writeWholeFile(target, filled);
 
     if (!session.shell || !session.shell->startProgram(program, toolArguments(target, tool.choice)))
         throw Error(QStringLiteral("Navimat (\"%1\") konnte nicht gestartet werden.").arg(program));
