@@ -13,7 +13,6 @@
 #include "tips/tip_grid.h"
 
 #include <QDir>
-#include <QSaveFile>
 
 namespace zw {
 
@@ -45,14 +44,6 @@ void storeTicket(Session& session)
     writeTicketSettings(session.settingsLocation, d.LosNr, d.spiel77 == GameChoice::Yes,
                         d.super6 == GameChoice::Yes, d.glueck == GameChoice::Yes);
     session.display.setTicket(storedTicketLabel(session.messages, session.state.LosNr), false);
-}
-
-void writeWhole(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw Error(QStringLiteral("Die Datei \"%1\" konnte nicht geschrieben werden: %2")
-                        .arg(path, file.errorString()));
 }
 
 void openDocument(Session& session, const QString& path)
@@ -161,7 +152,7 @@ void SpeedButton17Click(Session& session)
     if (reply.status >= 400) {
         if (reply.body.contains("Mitteilung")) {
             const QString notice = session.state.Home + QStringLiteral("Meldung.htm");
-            writeWhole(notice, reply.body);
+            writeWholeFile(notice, reply.body);
             openDocument(session, notice);
             return;
         }
