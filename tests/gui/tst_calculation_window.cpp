@@ -262,6 +262,9 @@ void TestCalculationWindow::rowEdit()
                 QVERIFY(zufall->isVisible());
                 for (int press = 0; press < 7; ++press) {
                     QTest::mouseClick(zufall, Qt::LeftButton);
+                    // The rolling needs a tick of its timer before the first
+                    // number is frozen, however busy the machine is.
+                    if (press == 0) QTRY_VERIFY(zufall->text().contains(u"Stopp"));
                     QTest::qWait(30);
                 }
             } else {
