@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QPrinter>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -25,10 +26,13 @@ using namespace zw::test;
 namespace {
 
 struct SlipWindow : ProgramFixture {
-    SlipWindow()
+    // `commandLine` as the program was started with, without its name.
+    explicit SlipWindow(const QStringList& commandLine = {})
     {
         writeDrawFile(home.filePath(QStringLiteral("ZahlenCA.dat")),
                       {draw(QDate(2024, 5, 11), {3, 11, 12, 14, 41, 43}, 13, 4)});
+        form1->setCommandLine(commandLine);
+        if (!commandLine.isEmpty()) return; // the test starts the window itself
         if (!start()) qFatal("main window not exposed");
     }
     gui::TForm5* dialog() const { return form1->findChild<gui::TForm5*>(); }
@@ -37,13 +41,18 @@ struct SlipWindow : ProgramFixture {
     {
         QTest::mouseClick(dialog()->findChild<QAbstractButton*>(name), Qt::LeftButton);
     }
-    // Runs `script` on the slip dialog once it is up.
+    // Runs `script` on the slip dialog once it is up; polls without blocking,
+    // since the dialog may open from an event the poll itself would hold up.
     void whenShown(std::function<void(gui::TForm5*)> script)
     {
-        QTimer::singleShot(0, form1.get(), [this, script] {
-            QTRY_VERIFY(dialog()->isVisible());
+        auto* poll = new QTimer(form1.get());
+        QObject::connect(poll, &QTimer::timeout, form1.get(), [this, poll, script] {
+            if (!dialog()->isVisible()) return;
+            poll->deleteLater();
+            poll->stop();
             script(dialog());
         });
+        poll->start(10);
     }
 };
 
@@ -65,6 +74,7 @@ private slots:
     void dialogCostAndGames();
     void onlineModeHandsOver();
     void submitMenuUsesOnlineMode();
+    void commandLinePrintsAndEnds();
 };
 
 // "D FILE": the tip file goes through the dialog ("Drucken") into the preview;
@@ -191,6 +201,30 @@ void TestSlipWindow::submitMenuUsesOnlineMode()
     QCOMPARE(w.session.state.LosNr, d.LosNr);
     QVERIFY(!w.dialog()->findChild<QPushButton*>(QStringLiteral("OnlineButton"))->isVisibleTo(w.dialog()));
     QVERIFY(w.dialog()->findChild<QPushButton*>(QStringLiteral("PrintButton"))->isVisibleTo(w.dialog()));
+}
+
+// "ziehwerk D FILE": after start-up the tip file is loaded, the dialog and the
+// preview show, and the main window closes, which ends the program.
+void TestSlipWindow::commandLinePrintsAndEnds()
+{
+    QTemporaryDir files;
+    const QString tips = files.filePath(QStringLiteral("tips.vlt"));
+    QFile f(tips);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("5,6,7,8,9,10\r\n");
+    f.close();
+    SlipWindow w({QStringLiteral("D"), tips});
+    bool previewShown = false;
+    connect(w.report(), &gui::TForm4::previewOpened, this, [&](QDialog* preview) {
+        previewShown = true;
+        QTimer::singleShot(0, preview, &QDialog::reject);
+    });
+    w.whenShown([&](gui::TForm5*) { w.click(QStringLiteral("PrintButton")); });
+    QSignalSpy closed(w.form1.get(), &gui::TForm1::closed);
+    w.form1->show(); // the window may be gone again before it is ever exposed
+    QTRY_COMPARE(closed.count(), 1);
+    QVERIFY(previewShown);
+    QCOMPARE(w.session.grid.field(0, 0), QStringLiteral("5"));
 }
 
 QTEST_MAIN(TestSlipWindow)

@@ -219,8 +219,7 @@ void TForm1::FormShow()
     }
     checkLanguage(menu_, session_.state.Sprache);
     // Once the window is up: a slip to print from the command line.
-    QMetaObject::invokeMethod(
-        this, [this] { runCommandLine(QCoreApplication::arguments().mid(1)); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this] { runCommandLine(commandLine_); }, Qt::QueuedConnection);
 }
 
 void TForm1::closeEvent(QCloseEvent* event)

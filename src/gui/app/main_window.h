@@ -57,6 +57,10 @@ public:
     // As the language menu does: load the language, then move the check mark.
     void selectLanguage(int index);
 
+    // The program's command line (without the program name), read once the
+    // window is up after start-up: "D FILE" prints the tip file's slip.
+    void setCommandLine(const QStringList& arguments) { commandLine_ = arguments; }
+
     int windowHeight() const override { return height(); }
     int windowWidth() const override { return width(); }
     bool isNormalState() const override;
@@ -84,6 +88,7 @@ private:
 
     Session& session_;
     QString programFolder_;
+    QStringList commandLine_;
     bool started_ = false;
     MainMenu menu_;
     QTabWidget* pageControl_ = nullptr;

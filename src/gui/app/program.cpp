@@ -50,6 +50,7 @@ int runProgram(QApplication& app)
     SystemClock clock;
     Session session(clock);
     std::unique_ptr<TForm1> form1(createProgramWindows(session).form1);
+    form1->setCommandLine(QCoreApplication::arguments().mid(1));
     // The main window ends the program, even when a dialog is still open.
     QObject::connect(form1.get(), &TForm1::closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
