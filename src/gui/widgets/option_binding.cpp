@@ -5,11 +5,48 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSpinBox>
+#include <functional>
+#include <unordered_map>
+#include <vector>
 
 namespace zw::gui {
 
 namespace {
+
+// The controls following an option. One listener per Options hands a change
+// to the controls of that option only: a run that changes a date or a spinner
+// many times does not ask every bound control of the window each time.
+class Followers : public QObject {
+public:
+    explicit Followers(Options& options) : QObject(&options), options_(options)
+    {
+        setObjectName(Name);
+        connect(&options, &Options::changed, this, [this](const QString& name) {
+            const auto it = shows_.find(options_.indexOf(name));
+            if (it == shows_.end()) return;
+            for (const auto& [control, show] : it->second)
+                if (control) show();
+        });
+    }
+
+    static Followers& of(Options& options)
+    {
+        auto* f = options.findChild<QObject*>(Name, Qt::FindDirectChildrenOnly);
+        return f ? *static_cast<Followers*>(f) : *new Followers(options);
+    }
+
+    void add(int index, QWidget* control, std::function<void()> show)
+    {
+        shows_[index].emplace_back(control, std::move(show));
+    }
+
+private:
+    static inline const QString Name = QStringLiteral("OptionFollowers");
+    Options& options_;
+    std::unordered_map<int, std::vector<std::pair<QPointer<QWidget>, std::function<void()>>>> shows_;
+};
 
 // Calls show() now and whenever the named option changes, for as long as the
 // control lives.
@@ -17,9 +54,7 @@ template <class Show>
 void follow(QWidget* control, Options& options, const QString& name, Show show)
 {
     show();
-    QObject::connect(&options, &Options::changed, control, [name, show](const QString& changed) {
-        if (changed == name) show();
-    });
+    Followers::of(options).add(options.indexOf(name), control, show);
 }
 
 } // namespace
