@@ -200,9 +200,9 @@ void TForm5::createOnlineSettings()
 
 void TForm5::createButtons()
 {
-    auto* abort = control<QPushButton>(this, QStringLiteral("AbortButton"), QRect(16, 0, 110, 28),
-                                       QStringLiteral("Abbrechen"));
-    connect(abort, &QPushButton::clicked, this, [this] { done(CodeAbort); });
+    abort_ = control<QPushButton>(this, QStringLiteral("AbortButton"), QRect(16, 0, 110, 28),
+                                  QStringLiteral("Abbrechen"));
+    connect(abort_, &QPushButton::clicked, this, [this] { done(CodeAbort); });
     print_ = control<QPushButton>(this, QStringLiteral("PrintButton"), QRect(294, 0, 110, 28),
                                   QStringLiteral("Drucken"));
     connect(print_, &QPushButton::clicked, this, [this] { done(CodePrint); });
@@ -229,8 +229,8 @@ void TForm5::setOnlineMode(bool online)
         box->setTristate(!online && !used);
     const int height = online ? OnlineHeight : PrintHeight;
     setFixedSize(Width, height);
-    for (QPushButton* b : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly))
-        if (b == print_ || b == online_ || b->objectName() == u"AbortButton") b->move(b->x(), height - 40);
+    for (QPushButton* b : {abort_, print_, online_})
+        b->move(b->x(), height - 40);
     if (used) setWindowTitle(session_.messages.text(37));
 }
 

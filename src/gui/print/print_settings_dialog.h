@@ -65,7 +65,7 @@ private:
     QComboBox* paper_ = nullptr;
     RadioGroup* broker_ = nullptr;
     QLabel* onlineNote_ = nullptr;
-    QPushButton *print_ = nullptr, *online_ = nullptr;
+    QPushButton *abort_ = nullptr, *print_ = nullptr, *online_ = nullptr;
     QList<QWidget*> printOnly_;
 };
 
