@@ -2,6 +2,7 @@
 #include "app/formats.h"
 #include "app/session.h"
 #include "app/web_addresses.h"
+#include "tips/tip_file.h"
 
 namespace zw {
 
@@ -28,13 +29,8 @@ TipMail prepareTipMail(const Session& session)
     mail.subject =
         QStringLiteral("Veldmark Ziehwerk Tipp vom ") + formatDate(session.clock().today());
     const TipGrid& grid = session.grid;
-    for (int row = 0; row < TipRows; ++row) {
-        if (grid.field(row, 0).isEmpty()) continue;
-        QStringList texts;
-        for (int position = 0; position < TipPositions; ++position)
-            texts << grid.field(row, position);
-        mail.body << texts.join(u',');
-    }
+    // The filled tips as the hand-off tip file has them: "3,11,12,14,41,43".
+    mail.body = handOffTipLines(grid);
     mail.body << QStringLiteral(" ") << QStringLiteral(" ")
               << QStringLiteral("Web-Link für Online Auswertung:") << evaluationLink(grid);
     return mail;
