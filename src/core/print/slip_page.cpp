@@ -1,9 +1,9 @@
 #include "print/slip_page.h"
-#include "app/error.h"
 #include "app/session.h"
 #include "app/settings_reader.h"
 #include "app/settings_writer.h"
 #include "app/web_addresses.h"
+#include "tips/tip_check.h"
 #include "tips/tip_grid.h"
 
 #include <QDir>
@@ -49,13 +49,10 @@ QString fieldName(int n)
     return QStringLiteral("Edit%1F8").arg(n);
 }
 
+// A positioning field as a whole number, or the conversion error.
 int wholeNumber(const Options& options, int field)
 {
-    const QString text = options.text(fieldName(field));
-    bool ok = false;
-    const int v = text.trimmed().toInt(&ok);
-    if (!ok) throw Error(QStringLiteral("'%1' ist kein gültiger Integerwert").arg(text));
-    return v;
+    return requireWholeNumber(options.text(fieldName(field)));
 }
 
 SlipOffset offsetOf(const Options& options, FieldPair f)
